@@ -1,0 +1,85 @@
+#pragma once
+
+// The chat and page kinds shared by the shell, the conversation and contact
+// lists, the tray and the chat-frame library. The numeric values are part of
+// the interfaces with the outside libraries and of the application command
+// event, so they must not change.
+
+enum ChatFrameType : unsigned {
+    ChatFrameBuddy = 2,
+    ChatFrameTgroup = 4,
+    ChatFrameOA = 8,
+    ChatFrameNotify = 16,
+    ChatFrameNone = 255,
+};
+
+// The group-notification conversation always has this id.
+constexpr unsigned kNotifyChatId = 9527;
+
+enum FormMainTabType : int {
+    FormMainTabNone = 1, // selects no page; re-selecting it selects the conversations
+    FormMainTabSelfcenter = 2,
+    FormMainTabFoundpage = 3,
+    FormMainTabConversation = 4,
+    FormMainTabClasscharts = 5,
+    FormMainTabLive = 6,
+};
+
+enum SortType : int {
+    SortTypeNone = 0,
+    SortTypeDelayed = 1,
+    SortTypeImmediate = 2,
+};
+
+// Kinds of the tray's unread entries; the kernel's message objects use the
+// same numbering for the chat they belong to.
+enum MessageType : int {
+    MessageTypeBuddy = 0,
+    MessageTypeFriendRequest = 4,
+    MessageTypeTgroup = 6,
+    MessageTypeTgroupNotify = 7,
+    MessageTypeOA = 8,
+};
+
+// The kernel's numbering of chat objects and sticky sessions.
+enum KernelChatType : int {
+    KernelChatBuddy = 1,
+    KernelChatTgroup = 2,
+    KernelChatOA = 3,
+    KernelChatNotify = 4, // only a chat object reports it
+};
+
+// Content kinds of a kernel message.
+enum eChatMsgType : unsigned {
+    ChatMsgText = 0,
+    ChatMsgIgnored = 1,
+    ChatMsgKind2 = 2,
+    ChatMsgTgroupFile = 3,
+    ChatMsgFile = 4,
+    ChatMsgCard = 6,
+    ChatMsgEmotion = 10,
+    ChatMsgAudioInvite = 100,
+    ChatMsgSysHint = 101,
+    ChatMsgBeginClass = 102,
+};
+
+// Kernel chat or sticky-session kind to chat kind: 1, 2, 3 map; anything else
+// (the notification kind 4 included) is no kind.
+ChatFrameType toChatFrameType(int kernelChatType);
+
+// The kind byte a kernel chat object reports, to chat kind; 4 is the
+// group-notification conversation.
+ChatFrameType chatObjectToChatFrameType(int kindByte);
+
+// Chat kind to the kernel's kind, for closing and sticking conversations;
+// kinds without a kernel counterpart give 0.
+int toKernelChatType(ChatFrameType type);
+
+// The chat the tray opens for an unread entry of this kind.
+ChatFrameType messageTypeToChatFrameType(int messageType);
+
+// The id under which a conversation of this kind is announced.
+inline unsigned announcedChatId(ChatFrameType type, unsigned id)
+{
+    return type == ChatFrameNotify ? kNotifyChatId : id;
+}
