@@ -1,10 +1,15 @@
 #include "common/utilmisc.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QScreen>
 
+#include <cmath>
 #include <limits>
 
 namespace Util {
@@ -32,6 +37,52 @@ QScreen *screenAt(const QPoint &pos)
         }
     }
     return nearest;
+}
+
+bool checkSmallScreenSize(double inches)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    const QSizeF mm = screen->physicalSize();
+    if (mm.width() <= 0 || mm.height() <= 0)
+        return false;
+    const double diagonal = std::hypot(mm.width(), mm.height()) / 25.4;
+    return diagonal < inches;
+}
+
+QStringList getAnimePaths(const QString &pattern, int count, int width)
+{
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        const QString path = pattern.arg(i, width, 10, QLatin1Char('0'));
+        if (!QFile::exists(path))
+            break;
+        paths << path;
+    }
+    return paths;
+}
+
+QPixmap makeRoundImage(const QPixmap &image, const QSize &size, double ratio)
+{
+    if (image.isNull() || size.isEmpty())
+        return QPixmap();
+    const double dpr = ratio > 0 ? ratio : 1.0;
+    const QSize pixels(qRound(size.width() * dpr), qRound(size.height() * dpr));
+    QPixmap round(pixels);
+    round.fill(Qt::transparent);
+    QPainter painter(&round);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    QPainterPath circle;
+    circle.addEllipse(QRectF(QPointF(0, 0), QSizeF(pixels)));
+    painter.setClipPath(circle);
+    QPixmap scaled = image.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(1.0);
+    painter.drawPixmap((pixels.width() - scaled.width()) / 2,
+                       (pixels.height() - scaled.height()) / 2, scaled);
+    painter.end();
+    round.setDevicePixelRatio(dpr);
+    return round;
 }
 
 } // namespace Misc

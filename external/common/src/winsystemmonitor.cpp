@@ -1,0 +1,8 @@
+#include "common/winsystemmonitor.h"
+
+#include <QSysInfo>
+
+QString WINSystemMonitor::getVersion()
+{
+    return QSysInfo::productVersion();
+}
