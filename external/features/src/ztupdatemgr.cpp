@@ -1,0 +1,7 @@
+#include "features/ztupdatemgr.h"
+
+ZTUpdateMgr &ZTUpdateMgr::getInstance()
+{
+    static ZTUpdateMgr manager;
+    return manager;
+}
