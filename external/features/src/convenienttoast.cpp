@@ -58,9 +58,14 @@ bool ConvenientToast::showToast(int area, unsigned key, const QString &text, boo
     label->setStyleSheet(QStringLiteral(
         "QLabel#ConvenientToast { background: rgba(0, 0, 0, 170); color: white;"
         " border-radius: 4px; padding: 8px 16px; }"));
-    label->setWordWrap(true);
-    label->setMaximumWidth(qMax(80, host->width() - 40));
     label->adjustSize();
+    const int widest = qMax(80, host->width() - 40);
+    if (label->width() > widest) {
+        // Too long for one line over this widget: wrap it at the widget's width.
+        label->setWordWrap(true);
+        label->setFixedWidth(widest);
+        label->setFixedHeight(label->heightForWidth(widest));
+    }
     const int x = (host->width() - label->width()) / 2;
     const int y = layout == 0 ? margin : (host->height() - label->height()) / 2;
     label->move(qMax(0, x), qMax(0, y));
