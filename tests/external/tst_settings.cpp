@@ -200,7 +200,8 @@ void tst_Settings::badFilesChangeNothing()
 void tst_Settings::loadFileReportsMissingFile()
 {
     QString error;
-    QVERIFY(!Settings::instance()->loadFile(m_dir.filePath(QStringLiteral("absent.json")), &error));
+    const QString absent = m_dir.filePath(QStringLiteral("absent.json"));
+    QVERIFY(!Settings::instance()->loadFile(absent, &error));
     QVERIFY(error.contains(QLatin1String("absent.json")));
 }
 

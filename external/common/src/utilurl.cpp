@@ -29,9 +29,9 @@ bool URL::openJumpUrl(const QString &url, bool withToken)
     opener().opened << url;
     // The system browser is handed web addresses only: a page could otherwise
     // have a local file or another program's scheme opened.
-    if (!address.isValid()
-        || (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https"))
-        || address.host().isEmpty())
+    const bool web =
+        address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https");
+    if (!address.isValid() || !web || address.host().isEmpty())
         return false;
     if (opener().external)
         return QDesktopServices::openUrl(address);
