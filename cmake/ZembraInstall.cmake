@@ -15,8 +15,11 @@ foreach(dir toolkit webview shell conversation contact)
         FILES_MATCHING PATTERN "*.h")
 endforeach()
 foreach(lib log settings win32 kernel common chatframe features)
-    install(DIRECTORY ${PROJECT_SOURCE_DIR}/external/${lib}/include/
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ZembraIM/external)
+    # A stand-in that has no public headers yet has nothing to install.
+    if(EXISTS ${PROJECT_SOURCE_DIR}/external/${lib}/include)
+        install(DIRECTORY ${PROJECT_SOURCE_DIR}/external/${lib}/include/
+            DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ZembraIM/external)
+    endif()
 endforeach()
 
 set(ZEMBRA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/ZembraIM)

@@ -101,10 +101,9 @@ bool readDomains(const QJsonValue &value, const char *key, QStringList *out, QSt
     return true;
 }
 
-// Only loopback hosts may be named: the list widens what counts as the
-// client's own, and nothing beyond this machine may be let in that way.
 // Gives the entry as "host" or "host:port" (the form UrlEntries compares), or
-// an empty text when it is not a loopback host.
+// an empty text when it is not a loopback host: the list widens what counts as
+// the client's own, and nothing beyond this machine may be let in that way.
 QString normalizedLoopbackEntry(const QString &entry)
 {
     const QUrl url(QStringLiteral("http://") + entry, QUrl::StrictMode);
@@ -122,14 +121,13 @@ QString normalizedLoopbackEntry(const QString &entry)
 
 Settings *Settings::instance()
 {
-    static Settings *settings = [] {
-        auto *created = new Settings;
+    static Settings settings;
+    static const bool fileRead = [] {
         const QString path = qEnvironmentVariable("ZEMBRA_SETTINGS_FILE");
-        if (!path.isEmpty())
-            created->loadFile(path);
-        return created;
+        return !path.isEmpty() && settings.loadFile(path);
     }();
-    return settings;
+    Q_UNUSED(fileRead)
+    return &settings;
 }
 
 Settings::Settings()
