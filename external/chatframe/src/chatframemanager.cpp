@@ -52,6 +52,10 @@ ChatPanelBaseWidget *ChatFrameManager::panel(FormMainTabType page, ChatFrameType
 
 void ChatFrameManager::record(const char *name, const QVariantList &args)
 {
+    // Every incoming message is recorded; a long demo run keeps the latest.
+    constexpr int kMaxCalls = 1000;
+    if (m_lstCalls.size() >= kMaxCalls)
+        m_lstCalls.removeFirst();
     m_lstCalls.append({QString::fromLatin1(name), args});
 }
 
