@@ -35,7 +35,7 @@ public:
         calls.append(QStringLiteral("add notify %1 %2 %3").arg(iType).arg(uId).arg(bTop));
     }
     void OnTgroupJoinByIDResponse(unsigned uGroupId, unsigned short usResult, const char *,
-                                  unsigned, const char *, unsigned) override
+        unsigned, const char *, unsigned) override
     {
         calls.append(QStringLiteral("join %1 %2").arg(uGroupId).arg(usResult));
     }
@@ -129,7 +129,7 @@ private slots:
         Recorder::removeFrom(&recorder);
         KernelDriver::receiveBuddyMessage(buddyMessage(20001, QStringLiteral("second")));
         QCOMPARE(recorder.calls,
-                 QStringList({QStringLiteral("message first"), QStringLiteral("update 20001")}));
+            QStringList({QStringLiteral("message first"), QStringLiteral("update 20001")}));
         QCOMPARE(KernelDriver::observerCount(IMessageBuddyChatObserver::interfaceName()), 0);
     }
 
@@ -148,9 +148,9 @@ private slots:
         QCOMPARE(events.at(4).bEffective, true);
         QCOMPARE(events.at(5).bEffective, false); // the second removal
         QCOMPARE(KernelDriver::observerLog().mid(0, 3),
-                 QStringList({QStringLiteral("add IMessageBuddyChatObserver"),
-                              QStringLiteral("add IMessageStickySessionObserver"),
-                              QStringLiteral("add IMessageTgroupJoinObserver")}));
+            QStringList({QStringLiteral("add IMessageBuddyChatObserver"),
+                QStringLiteral("add IMessageStickySessionObserver"),
+                QStringLiteral("add IMessageTgroupJoinObserver")}));
     }
 
     void removalDuringACallbackIsHonoured()
@@ -184,9 +184,10 @@ private slots:
         QCOMPARE(kz::UtilKzBase::getMessageUserInfo()->RequestAddStickySession(1, 20001), 0);
         QVERIFY(recorder.calls.isEmpty());
         QCOMPARE(KernelDriver::requestLog(),
-                 QStringList(QStringLiteral("RequestAddStickySession(1, 20001)")));
-        QTRY_COMPARE(recorder.calls, QStringList({QStringLiteral("add response 0"),
-                                                  QStringLiteral("add notify 1 20001 1")}));
+            QStringList(QStringLiteral("RequestAddStickySession(1, 20001)")));
+        QTRY_COMPARE(recorder.calls,
+            QStringList(
+                {QStringLiteral("add response 0"), QStringLiteral("add notify 1 20001 1")}));
         IRecentChat *pChat = kz::UtilKzBase::getDataCenter()->GetBuddyChat(20001);
         QVERIFY(pChat);
         QVERIFY(pChat->GetStickyValue() > 0);
@@ -221,10 +222,10 @@ private slots:
     {
         QString strError;
         QVERIFY2(KernelDriver::loadJsonFile(KernelDriver::samplePath(), &strError),
-                 qPrintable(strError));
+            qPrintable(strError));
         QCOMPARE(Util::Data::getMyselfID(), 10001u);
-        QCOMPARE(QString::fromUtf8(Util::Data::getMySelfUser()->GetNickName()),
-                 QStringLiteral("李伟"));
+        QCOMPARE(
+            QString::fromUtf8(Util::Data::getMySelfUser()->GetNickName()), QStringLiteral("李伟"));
 
         kz::scoped_refptr<IDataCenter> dataCenter = kz::UtilKzBase::getDataCenter();
         const int iCount = dataCenter->GetRecentChatCount();
@@ -243,8 +244,8 @@ private slots:
         QVERIFY(!dynamic_cast<ITgroupMsg *>(pBuddyLast));
         IChatMsg *pGroupLast = dataCenter->GetTgroupRecent(30002);
         QVERIFY(dynamic_cast<ITgroupMsg *>(pGroupLast));
-        QCOMPARE(QByteArray(dynamic_cast<IChatMsgExtra *>(pGroupLast)->GetString(16)),
-                 QByteArray("0"));
+        QCOMPARE(
+            QByteArray(dynamic_cast<IChatMsgExtra *>(pGroupLast)->GetString(16)), QByteArray("0"));
 
         // Data objects outlive the service pointer that found them.
         ITgroupSimpleInfo *pGroup = dataCenter->GetTgroup(30001, 1);
@@ -262,15 +263,16 @@ private slots:
         QTest::addRow("syntax") << QByteArray("{\n  \"self\": {\"id\": 1,}\n}")
                                 << QStringLiteral("line 2, column");
         QTest::addRow("not an object") << QByteArray("[1, 2]") << QStringLiteral("JSON object");
-        QTest::addRow("no self") << QByteArray("{\"buddies\": []}") << QStringLiteral("self: missing");
+        QTest::addRow("no self") << QByteArray("{\"buddies\": []}")
+                                 << QStringLiteral("self: missing");
         QTest::addRow("bad id") << QByteArray("{\"self\": {\"id\": 1}, \"groups\": [{\"id\": -3}]}")
                                 << QStringLiteral("groups[0].id: must be an integer");
-        QTest::addRow("bad kind")
-            << QByteArray("{\"self\": {\"id\": 1}, \"recent\": [{\"kind\": \"x\", \"id\": 2}]}")
-            << QStringLiteral("recent[0].kind");
-        QTest::addRow("twice")
-            << QByteArray("{\"self\": {\"id\": 1}, \"buddies\": [{\"id\": 2}, {\"id\": 2}]}")
-            << QStringLiteral("buddies[1]: buddy 2 appears twice");
+        QTest::addRow("bad kind") << QByteArray(
+            "{\"self\": {\"id\": 1}, \"recent\": [{\"kind\": \"x\", \"id\": 2}]}")
+                                  << QStringLiteral("recent[0].kind");
+        QTest::addRow("twice") << QByteArray(
+            "{\"self\": {\"id\": 1}, \"buddies\": [{\"id\": 2}, {\"id\": 2}]}")
+                               << QStringLiteral("buddies[1]: buddy 2 appears twice");
         QTest::addRow("late fault")
             << QByteArray("{\"self\": {\"id\": 1}, \"groups\": [{\"id\": 5}],"
                           " \"recent\": [{\"kind\": \"group\", \"id\": 5, \"last\": 7}]}")

@@ -7,7 +7,10 @@ namespace {
 class Probe : public CUnknownObject<IMessageTgroupSessionObserver>
 {
 public:
-    explicit Probe(bool *pDestroyed = nullptr) : m_pDestroyed(pDestroyed) {}
+    explicit Probe(bool *pDestroyed = nullptr)
+        : m_pDestroyed(pDestroyed)
+    {
+    }
     ~Probe() override
     {
         if (m_pDestroyed)
@@ -45,7 +48,7 @@ private slots:
     void queryInterfaceAnswersAnyId()
     {
         QFETCH(quint32, idData);
-        const IID iid{idData, 1, 2, {3, 4, 5, 6, 7, 8, 9, 10}};
+        const IID iid {idData, 1, 2, {3, 4, 5, 6, 7, 8, 9, 10}};
         Probe probe;
         void *pOut = nullptr;
         QCOMPARE(probe.QueryInterface(iid, &pOut), S_OK);

@@ -193,9 +193,7 @@ public:
         for (const Ref<FriendGroupObject> &group : qAsConst(data().friendGroups))
             groups.append(group.get());
         std::stable_sort(groups.begin(), groups.end(),
-                         [](FriendGroupObject *a, FriendGroupObject *b) {
-                             return a->iOrder < b->iOrder;
-                         });
+            [](FriendGroupObject *a, FriendGroupObject *b) { return a->iOrder < b->iOrder; });
         const int iWritten = qMin(iCount, groups.size());
         for (int i = 0; i < iWritten; ++i)
             pIds[i] = groups[i]->uId;
@@ -278,10 +276,9 @@ QString avatarPath(AvatarKind kind, unsigned uId, int)
     }
     if (data().strAvatarFolder.isEmpty() || uId == 0)
         return QString();
-    const QString strPath = QDir(data().strAvatarFolder)
-                                .filePath(QStringLiteral("%1_%2.png")
-                                              .arg(QLatin1String(lpPrefix))
-                                              .arg(uId));
+    const QString strPath
+        = QDir(data().strAvatarFolder)
+              .filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(lpPrefix)).arg(uId));
     return QFileInfo(strPath).isFile() ? strPath : QString();
 }
 

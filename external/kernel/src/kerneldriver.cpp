@@ -104,8 +104,8 @@ bool KernelDriver::loadJsonFile(const QString &strPath, QString *pError)
     }
     kzstub::StoreData loaded;
     QString strError;
-    if (!kzstub::parseStoreJson(file.readAll(), QFileInfo(strPath).absolutePath(), &loaded,
-                                &strError)) {
+    if (!kzstub::parseStoreJson(
+            file.readAll(), QFileInfo(strPath).absolutePath(), &loaded, &strError)) {
         if (pError)
             *pError = QFileInfo(strPath).fileName() + QLatin1String(": ") + strError;
         return false;
@@ -189,8 +189,8 @@ QStringList KernelDriver::observerLog()
 {
     QStringList log;
     for (const KernelObserverEvent &event : store().observerEvents()) {
-        log.append((event.bAdd ? QStringLiteral("add ") : QStringLiteral("remove "))
-                   + event.strInterface);
+        log.append(
+            (event.bAdd ? QStringLiteral("add ") : QStringLiteral("remove ")) + event.strInterface);
     }
     return log;
 }
@@ -243,8 +243,8 @@ void KernelDriver::setMessageSoundBlocked(bool bBlocked)
 void KernelDriver::setMessageSoundSwitch(bool bOn)
 {
     if (!data().fileBaseSetting)
-        data().fileBaseSetting = Ref<kzstub::FileBaseSettingObject>(
-            new kzstub::FileBaseSettingObject);
+        data().fileBaseSetting
+            = Ref<kzstub::FileBaseSettingObject>(new kzstub::FileBaseSettingObject);
     data().fileBaseSetting->switches.insert(FileBaseSwitchMessageSound, bOn);
 }
 
@@ -315,8 +315,7 @@ void KernelDriver::reconnect(bool bSucceeded)
 IChatMsg *KernelDriver::receiveBuddyMessage(const KernelMessageSpec &spec)
 {
     kzstub::MessageData msg = messageData(spec, 0);
-    const bool bMine = msg.uSenderId != 0 && data().myself
-        && data().myself->u.uId == msg.uSenderId;
+    const bool bMine = msg.uSenderId != 0 && data().myself && data().myself->u.uId == msg.uSenderId;
     const unsigned uPeer = bMine ? msg.uPeerId : msg.uSenderId;
     if (msg.uPeerId == 0)
         msg.uPeerId = uPeer;
@@ -363,9 +362,8 @@ IChatMsg *KernelDriver::receiveOAMessage(const KernelMessageSpec &spec)
     return data().oaLast.value(msg.uOAId).get();
 }
 
-ITgroupVerifyNotice *KernelDriver::receiveVerifyNotice(int iKind, unsigned uSenderId,
-                                                       int iState, unsigned uTargetId,
-                                                       quint64 uNoticeId, unsigned uGroupId)
+ITgroupVerifyNotice *KernelDriver::receiveVerifyNotice(int iKind, unsigned uSenderId, int iState,
+    unsigned uTargetId, quint64 uNoticeId, unsigned uGroupId)
 {
     Ref<kzstub::VerifyNoticeObject> notice(new kzstub::VerifyNoticeObject);
     notice->iKind = iKind;
@@ -395,8 +393,8 @@ void KernelDriver::recallBuddyMessage(unsigned uBuddyId, quint64 uMsgId, unsigne
         [=](IMessageBuddyChatRecallObserver *p) { p->OnBuddyChatRecallNotify(uBuddyId); });
 }
 
-void KernelDriver::recallTgroupMessage(unsigned uGroupId, quint64 uMsgId, unsigned uRecallerId,
-                                       const QString &strRecallerName)
+void KernelDriver::recallTgroupMessage(
+    unsigned uGroupId, quint64 uMsgId, unsigned uRecallerId, const QString &strRecallerName)
 {
     IChatMsg *pLast = data().groupLast.value(uGroupId).get();
     if (auto *pMsg = static_cast<kzstub::TgroupMsgObject *>(pLast)) {
@@ -453,10 +451,9 @@ void KernelDriver::setTgroupUnread(unsigned uGroupId, unsigned uCount)
 void KernelDriver::setTgroupOperationUnread(unsigned uCount)
 {
     data().uOperationUnread = uCount;
-    fire<IMessageTgroupOperationMessageObserver>(
-        [=](IMessageTgroupOperationMessageObserver *p) {
-            p->OnTgroupOperationUnreadMsgNumResponse(uCount > 0 ? 1 : 0, uCount);
-        });
+    fire<IMessageTgroupOperationMessageObserver>([=](IMessageTgroupOperationMessageObserver *p) {
+        p->OnTgroupOperationUnreadMsgNumResponse(uCount > 0 ? 1 : 0, uCount);
+    });
 }
 
 void KernelDriver::joinTgroupResult(unsigned uGroupId, unsigned short usResult)

@@ -14,8 +14,7 @@ namespace kzstub {
 
 constexpr HRESULT kNoInterface = static_cast<HRESULT>(0x80004002UL);
 
-template <class Primary, class... Others>
-class KernelObject : public Primary, public Others...
+template<class Primary, class... Others> class KernelObject : public Primary, public Others...
 {
 public:
     KernelObject() = default;
@@ -47,10 +46,9 @@ public:
     }
 
 private:
-    std::atomic<std::int32_t> m_lRef{0};
+    std::atomic<std::int32_t> m_lRef {0};
 };
 
-template <class T>
-using Ref = kz::scoped_refptr<T>;
+template<class T> using Ref = kz::scoped_refptr<T>;
 
 } // namespace kzstub

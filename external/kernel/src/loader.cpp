@@ -16,7 +16,10 @@ namespace {
 class Reader
 {
 public:
-    explicit Reader(const QString &strBaseDir) : m_strBaseDir(strBaseDir) {}
+    explicit Reader(const QString &strBaseDir)
+        : m_strBaseDir(strBaseDir)
+    {
+    }
 
     bool failed() const { return !m_strError.isEmpty(); }
     QString error() const { return m_strError; }
@@ -35,7 +38,7 @@ public:
     }
 
     bool number(const QJsonObject &obj, const char *lpKey, const QString &strPath, double dMin,
-                double dMax, double *pValue, bool bRequired)
+        double dMax, double *pValue, bool bRequired)
     {
         const QJsonValue value = obj.value(QLatin1String(lpKey));
         if (value.isUndefined() || value.isNull()) {
@@ -45,16 +48,17 @@ public:
         }
         const double d = value.toDouble(std::nan(""));
         if (!value.isDouble() || std::floor(d) != d || d < dMin || d > dMax) {
-            return fail(at(strPath, lpKey), QStringLiteral("must be an integer from %1 to %2")
-                                                 .arg(qint64(dMin))
-                                                 .arg(quint64(dMax)));
+            return fail(at(strPath, lpKey),
+                QStringLiteral("must be an integer from %1 to %2")
+                    .arg(qint64(dMin))
+                    .arg(quint64(dMax)));
         }
         *pValue = d;
         return true;
     }
 
     bool id(const QJsonObject &obj, const char *lpKey, const QString &strPath, unsigned *pId,
-            bool bRequired = true)
+        bool bRequired = true)
     {
         double d = *pId;
         if (!number(obj, lpKey, strPath, bRequired ? 1 : 0, 4294967295.0, &d, bRequired))
@@ -63,8 +67,8 @@ public:
         return true;
     }
 
-    bool uinteger(const QJsonObject &obj, const char *lpKey, const QString &strPath,
-                  unsigned *pValue)
+    bool uinteger(
+        const QJsonObject &obj, const char *lpKey, const QString &strPath, unsigned *pValue)
     {
         double d = *pValue;
         if (!number(obj, lpKey, strPath, 0, 4294967295.0, &d, false))
@@ -73,8 +77,8 @@ public:
         return true;
     }
 
-    bool uinteger64(const QJsonObject &obj, const char *lpKey, const QString &strPath,
-                    quint64 *pValue)
+    bool uinteger64(
+        const QJsonObject &obj, const char *lpKey, const QString &strPath, quint64 *pValue)
     {
         // Integers beyond 2^53 do not survive a JSON number.
         double d = double(*pValue);
@@ -104,8 +108,7 @@ public:
         return true;
     }
 
-    bool text(const QJsonObject &obj, const char *lpKey, const QString &strPath,
-              QByteArray *pValue)
+    bool text(const QJsonObject &obj, const char *lpKey, const QString &strPath, QByteArray *pValue)
     {
         const QJsonValue value = obj.value(QLatin1String(lpKey));
         if (value.isUndefined() || value.isNull())
@@ -116,8 +119,7 @@ public:
         return true;
     }
 
-    bool path(const QJsonObject &obj, const char *lpKey, const QString &strPath,
-              QByteArray *pValue)
+    bool path(const QJsonObject &obj, const char *lpKey, const QString &strPath, QByteArray *pValue)
     {
         QByteArray relative;
         if (!text(obj, lpKey, strPath, &relative))
@@ -127,8 +129,8 @@ public:
         return true;
     }
 
-    bool array(const QJsonObject &obj, const char *lpKey, const QString &strPath,
-               QJsonArray *pValue)
+    bool array(
+        const QJsonObject &obj, const char *lpKey, const QString &strPath, QJsonArray *pValue)
     {
         const QJsonValue value = obj.value(QLatin1String(lpKey));
         if (value.isUndefined() || value.isNull())
@@ -140,7 +142,7 @@ public:
     }
 
     bool object(const QJsonObject &obj, const char *lpKey, const QString &strPath,
-                QJsonObject *pValue, bool *pPresent = nullptr)
+        QJsonObject *pValue, bool *pPresent = nullptr)
     {
         const QJsonValue value = obj.value(QLatin1String(lpKey));
         if (pPresent)
@@ -245,8 +247,7 @@ bool readChannel(Reader &r, const QJsonObject &obj, const QString &strPath, Tgro
         && r.integer(obj, "recoverState", strPath, &channel->iRecoverState)
         && r.boolean(obj, "active", strPath, &channel->bActive)
         && r.text(obj, "atText", strPath, &channel->atText)
-        && r.integer(obj, "network", strPath, &iNetwork)
-        && r.array(obj, "board", strPath, &board);
+        && r.integer(obj, "network", strPath, &iNetwork) && r.array(obj, "board", strPath, &board);
     if (!bOk)
         return false;
     channel->board = Ref<BoardContentObject>(new BoardContentObject);
@@ -297,7 +298,7 @@ bool readGroup(Reader &r, const QJsonObject &obj, const QString &strPath, StoreD
     for (int i = 0; i < authorities.size(); ++i) {
         if (!authorities.at(i).isDouble()) {
             return r.fail(Reader::at(strPath, "authorities") + QStringLiteral("[%1]").arg(i),
-                          QStringLiteral("must be an integer"));
+                QStringLiteral("must be an integer"));
         }
         group->authorities.insert(authorities.at(i).toInt());
     }
@@ -359,7 +360,7 @@ bool readRecent(Reader &r, const QJsonObject &obj, const QString &strPath, Store
         ucKind = ChatKindNotify;
     else
         return r.fail(Reader::at(strPath, "kind"),
-                      QStringLiteral("must be \"buddy\", \"group\", \"oa\" or \"notify\""));
+            QStringLiteral("must be \"buddy\", \"group\", \"oa\" or \"notify\""));
 
     Ref<RecentChatObject> chat(new RecentChatObject);
     chat->ucKind = ucKind;
@@ -420,8 +421,7 @@ bool readRecent(Reader &r, const QJsonObject &obj, const QString &strPath, Store
     return true;
 }
 
-template <class F>
-bool readList(Reader &r, const QJsonObject &root, const char *lpKey, F readOne)
+template<class F> bool readList(Reader &r, const QJsonObject &root, const char *lpKey, F readOne)
 {
     QJsonArray list;
     if (!r.array(root, lpKey, QString(), &list))
@@ -468,8 +468,7 @@ bool readRoot(Reader &r, const QJsonObject &root, StoreData *pData)
         && r.array(root, "clientPages", QString(), &clientPages)
         && r.object(root, "hotSpots", QString(), &hotSpots)
         && r.boolean(hotSpots, "avatar", QStringLiteral("hotSpots"), &pData->bAvatarHotSpot)
-        && r.boolean(hotSpots, "classChart", QStringLiteral("hotSpots"),
-                     &pData->bClassChartHotSpot)
+        && r.boolean(hotSpots, "classChart", QStringLiteral("hotSpots"), &pData->bClassChartHotSpot)
         && r.object(root, "company", QString(), &company, &bCompany);
     if (!bOk)
         return false;
@@ -499,39 +498,38 @@ bool readRoot(Reader &r, const QJsonObject &root, StoreData *pData)
     }
 
     return readList(r, root, "friendGroups",
-                    [&](const QJsonObject &obj, const QString &strPath) {
-                        Ref<FriendGroupObject> group(new FriendGroupObject);
-                        if (!r.id(obj, "id", strPath, &group->uId, false)
-                            || !r.text(obj, "name", strPath, &group->name)
-                            || !r.integer(obj, "order", strPath, &group->iOrder))
-                            return false;
-                        pData->friendGroups.insert(group->uId, group);
-                        return true;
-                    })
+               [&](const QJsonObject &obj, const QString &strPath) {
+                   Ref<FriendGroupObject> group(new FriendGroupObject);
+                   if (!r.id(obj, "id", strPath, &group->uId, false)
+                       || !r.text(obj, "name", strPath, &group->name)
+                       || !r.integer(obj, "order", strPath, &group->iOrder))
+                       return false;
+                   pData->friendGroups.insert(group->uId, group);
+                   return true;
+               })
         && readList(r, root, "buddies",
-                    [&](const QJsonObject &obj, const QString &strPath) {
-                        Ref<FriendUserObject> buddy(new FriendUserObject);
-                        if (!readUser(r, obj, strPath, &buddy->u))
-                            return false;
-                        if (pData->friends.contains(buddy->u.uId)) {
-                            return r.fail(strPath, QStringLiteral("buddy %1 appears twice")
-                                                       .arg(buddy->u.uId));
-                        }
-                        pData->friends.insert(buddy->u.uId, buddy);
-                        return true;
-                    })
+            [&](const QJsonObject &obj, const QString &strPath) {
+                Ref<FriendUserObject> buddy(new FriendUserObject);
+                if (!readUser(r, obj, strPath, &buddy->u))
+                    return false;
+                if (pData->friends.contains(buddy->u.uId)) {
+                    return r.fail(
+                        strPath, QStringLiteral("buddy %1 appears twice").arg(buddy->u.uId));
+                }
+                pData->friends.insert(buddy->u.uId, buddy);
+                return true;
+            })
         && readList(r, root, "groups",
-                    [&](const QJsonObject &obj, const QString &strPath) {
-                        return readGroup(r, obj, strPath, pData);
-                    })
+            [&](const QJsonObject &obj, const QString &strPath) {
+                return readGroup(r, obj, strPath, pData);
+            })
         && readList(r, root, "officialAccounts",
-                    [&](const QJsonObject &obj, const QString &strPath) {
-                        return readAccount(r, obj, strPath, pData);
-                    })
-        && readList(r, root, "recent",
-                    [&](const QJsonObject &obj, const QString &strPath) {
-                        return readRecent(r, obj, strPath, pData);
-                    });
+            [&](const QJsonObject &obj, const QString &strPath) {
+                return readAccount(r, obj, strPath, pData);
+            })
+        && readList(r, root, "recent", [&](const QJsonObject &obj, const QString &strPath) {
+               return readRecent(r, obj, strPath, pData);
+           });
 }
 
 // Line and column of a byte offset, for parse errors.
@@ -552,15 +550,15 @@ QString position(const QByteArray &json, int iOffset)
 
 } // namespace
 
-bool parseStoreJson(const QByteArray &json, const QString &strBaseDir, StoreData *pData,
-                    QString *pError)
+bool parseStoreJson(
+    const QByteArray &json, const QString &strBaseDir, StoreData *pData, QString *pError)
 {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         if (pError) {
-            *pError = QStringLiteral("%1: %2")
-                          .arg(position(json, parseError.offset), parseError.errorString());
+            *pError = QStringLiteral("%1: %2").arg(
+                position(json, parseError.offset), parseError.errorString());
         }
         return false;
     }

@@ -12,7 +12,7 @@ namespace kzstub {
 // On failure returns false and says in *pError what is wrong and where;
 // *pData is then unspecified. Relative avatar paths are resolved against
 // strBaseDir.
-bool parseStoreJson(const QByteArray &json, const QString &strBaseDir, StoreData *pData,
-                    QString *pError);
+bool parseStoreJson(
+    const QByteArray &json, const QString &strBaseDir, StoreData *pData, QString *pError);
 
 } // namespace kzstub

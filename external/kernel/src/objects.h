@@ -43,11 +43,13 @@ struct MessageData
     QMap<int, int> extraInts;
 };
 
-template <class Kind>
-class ChatMsgObject : public KernelObject<Kind, IChatMsgExtra>
+template<class Kind> class ChatMsgObject : public KernelObject<Kind, IChatMsgExtra>
 {
 public:
-    explicit ChatMsgObject(const MessageData &data) : m(data) {}
+    explicit ChatMsgObject(const MessageData &data)
+        : m(data)
+    {
+    }
 
     int GetMsgType() override { return m.iMsgType; }
     quint64 GetMsgID() override { return m.uMsgId; }
@@ -67,7 +69,6 @@ public:
     bool GetMarkA() override { return m.bMarkA; }
     bool GetMarkB() override { return m.bMarkB; }
     bool IsNotice() override { return m.bNotice; }
-    unsigned GetTime() override { return m.uTime; }
 
     const char *GetString(int iKey) override
     {

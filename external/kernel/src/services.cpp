@@ -49,21 +49,21 @@ unsigned char chatKindOf(int iKernelChatType)
 }
 
 // A request: recorded, then answered later unless the script refuses it.
-#define KZ_REQUEST(name, ...)                                                  \
-    const int iReturn = store().record(QStringLiteral(#name), {__VA_ARGS__});  \
-    const int iResult = store().responseResult(QStringLiteral(#name));         \
-    Q_UNUSED(iResult)                                                          \
-    if (iReturn != 0)                                                          \
+#define KZ_REQUEST(name, ...)                                                                      \
+    const int iReturn = store().record(QStringLiteral(#name), {__VA_ARGS__});                      \
+    const int iResult = store().responseResult(QStringLiteral(#name));                             \
+    Q_UNUSED(iResult)                                                                              \
+    if (iReturn != 0)                                                                              \
         return iReturn;
 
-#define KZ_OBSERVER_PAIR(Name, Interface)                                      \
-    void Add##Name(Interface *pObserver) override                              \
-    {                                                                          \
-        store().addObserver(Interface::interfaceName(), pObserver);            \
-    }                                                                          \
-    void Remove##Name(Interface *pObserver) override                           \
-    {                                                                          \
-        store().removeObserver(Interface::interfaceName(), pObserver);         \
+#define KZ_OBSERVER_PAIR(Name, Interface)                                                          \
+    void Add##Name(Interface *pObserver) override                                                  \
+    {                                                                                              \
+        store().addObserver(Interface::interfaceName(), pObserver);                                \
+    }                                                                                              \
+    void Remove##Name(Interface *pObserver) override                                               \
+    {                                                                                              \
+        store().removeObserver(Interface::interfaceName(), pObserver);                             \
     }
 
 class LoginService final : public KernelObject<IMessageLogin>
@@ -138,8 +138,7 @@ public:
         return 0;
     }
 
-    int RequestMoveBuddiesToGroup(unsigned uFriendGroupId,
-                                  const QList<unsigned> &buddyIds) override
+    int RequestMoveBuddiesToGroup(unsigned uFriendGroupId, const QList<unsigned> &buddyIds) override
     {
         KZ_REQUEST(RequestMoveBuddiesToGroup, uFriendGroupId, idList(buddyIds))
         if (iResult != 0)
@@ -206,8 +205,8 @@ public:
             if (iResult == 0 || iResult == 32822)
                 enterChannel(uGroupId);
             store().fire<IMessageTgroupJoinObserver>([=](IMessageTgroupJoinObserver *p) {
-                p->OnTgroupJoinByIDResponse(uGroupId, static_cast<unsigned short>(iResult), "",
-                                            0, "", 0);
+                p->OnTgroupJoinByIDResponse(
+                    uGroupId, static_cast<unsigned short>(iResult), "", 0, "", 0);
             });
         });
         return 0;
@@ -296,9 +295,8 @@ public:
             if (iResult == 0 && pGroup)
                 pGroup->bNoDisturb = bMute;
             const unsigned char ucFailed = iResult == 0 ? 0 : 1;
-            store().fire<IMessageMuteGroupObserver>([=](IMessageMuteGroupObserver *p) {
-                p->OnMuteGroupResponse(uGroupId, ucFailed);
-            });
+            store().fire<IMessageMuteGroupObserver>(
+                [=](IMessageMuteGroupObserver *p) { p->OnMuteGroupResponse(uGroupId, ucFailed); });
         });
         return 0;
     }
@@ -440,9 +438,8 @@ public:
                 return;
             if (MyselfUserObject *pMyself = store().data().myself.get())
                 pMyself->u.signature = signature;
-            store().fire<IMessageUserInfoObserver>([&](IMessageUserInfoObserver *p) {
-                p->OnSignatureUpdate(signature.constData());
-            });
+            store().fire<IMessageUserInfoObserver>(
+                [&](IMessageUserInfoObserver *p) { p->OnSignatureUpdate(signature.constData()); });
         });
         return 0;
     }
@@ -451,9 +448,8 @@ public:
     {
         KZ_REQUEST(RequestAddStickySession, iKernelChatType, uId)
         store().answerLater([iKernelChatType, uId, iResult]() {
-            store().fire<IMessageStickySessionObserver>([=](IMessageStickySessionObserver *p) {
-                p->OnAddStickySessionResponse(iResult);
-            });
+            store().fire<IMessageStickySessionObserver>(
+                [=](IMessageStickySessionObserver *p) { p->OnAddStickySessionResponse(iResult); });
             if (iResult != 0)
                 return;
             kz::KernelDriver::stickySession(iKernelChatType, uId, true);
@@ -465,9 +461,8 @@ public:
     {
         KZ_REQUEST(RequestDelStickySession, iKernelChatType, uId)
         store().answerLater([iKernelChatType, uId, iResult]() {
-            store().fire<IMessageStickySessionObserver>([=](IMessageStickySessionObserver *p) {
-                p->OnDelStickySessionResponse(iResult);
-            });
+            store().fire<IMessageStickySessionObserver>(
+                [=](IMessageStickySessionObserver *p) { p->OnDelStickySessionResponse(iResult); });
             if (iResult != 0)
                 return;
             kz::KernelDriver::unstickySession(iKernelChatType, uId);
@@ -513,12 +508,11 @@ class MiscellaneousService final : public KernelObject<IMessageMiscellaneous>
 public:
     KZ_OBSERVER_PAIR(LegalityCheckObserver, IMessageLegalityCheckObserver)
 
-    int RequestLegalityCheck(unsigned uUserId, int iType, int iFlag, const char *lpText,
-                             int iReserved) override
+    int RequestLegalityCheck(
+        unsigned uUserId, int iType, int iFlag, const char *lpText, int iReserved) override
     {
         const QByteArray text(lpText ? lpText : "");
-        KZ_REQUEST(RequestLegalityCheck, uUserId, iType, iFlag, QString::fromUtf8(text),
-                   iReserved)
+        KZ_REQUEST(RequestLegalityCheck, uUserId, iType, iFlag, QString::fromUtf8(text), iReserved)
         store().answerLater([uUserId, iType, text, iResult]() {
             store().fire<IMessageLegalityCheckObserver>([&](IMessageLegalityCheckObserver *p) {
                 p->OnLegalityCheckResponse(uUserId, 0, iType, text.constData(), 0, iResult, 0);
@@ -557,8 +551,8 @@ public:
     }
     void ReportAccountSecurityClick(unsigned uUserId, const char *lpPlatformName) override
     {
-        store().record(QStringLiteral("ReportAccountSecurityClick"),
-                       {uUserId, utf8(lpPlatformName)});
+        store().record(
+            QStringLiteral("ReportAccountSecurityClick"), {uUserId, utf8(lpPlatformName)});
     }
     void ReportContactClick(unsigned uId, int iReserved, int iKind) override
     {
@@ -644,8 +638,7 @@ namespace kz {
 
 namespace {
 
-template <class T>
-scoped_refptr<T> serviceOf(KernelService service)
+template<class T> scoped_refptr<T> serviceOf(KernelService service)
 {
     return scoped_refptr<T>(static_cast<T *>(kzstub::KernelStore::instance().service(service)));
 }

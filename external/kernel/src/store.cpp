@@ -10,12 +10,18 @@ namespace kzstub {
 namespace {
 
 const kz::KernelService kAllServices[] = {
-    kz::KernelService::Login,           kz::KernelService::Buddy,
-    kz::KernelService::Tgroup,          kz::KernelService::UserInfo,
-    kz::KernelService::OfficialAccount, kz::KernelService::Miscellaneous,
-    kz::KernelService::Http,            kz::KernelService::DataCenter,
-    kz::KernelService::DataReportPanel, kz::KernelService::DataReportOfficial,
-    kz::KernelService::AvEngineCenter,  kz::KernelService::UserFace,
+    kz::KernelService::Login,
+    kz::KernelService::Buddy,
+    kz::KernelService::Tgroup,
+    kz::KernelService::UserInfo,
+    kz::KernelService::OfficialAccount,
+    kz::KernelService::Miscellaneous,
+    kz::KernelService::Http,
+    kz::KernelService::DataCenter,
+    kz::KernelService::DataReportPanel,
+    kz::KernelService::DataReportOfficial,
+    kz::KernelService::AvEngineCenter,
+    kz::KernelService::UserFace,
 };
 
 } // namespace

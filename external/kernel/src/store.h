@@ -105,11 +105,7 @@ public:
     // the store is reset first or automatic answers are off.
     void answerLater(std::function<void()> answer);
 
-    template <class I, class F>
-    void fire(F f) const
-    {
-        kz::KernelDriver::fire<I>(f);
-    }
+    template<class I, class F> void fire(F f) const { kz::KernelDriver::fire<I>(f); }
 
     // Lookups shared by the services and the plain functions.
     TgroupObject *group(unsigned uGroupId) const;

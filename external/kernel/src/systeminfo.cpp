@@ -13,15 +13,15 @@ using kzstub::KernelStore;
 
 namespace {
 
-QString kernelFolder(QStandardPaths::StandardLocation location, const QString &strName,
-                     bool bPrivateProfile)
+QString kernelFolder(
+    QStandardPaths::StandardLocation location, const QString &strName, bool bPrivateProfile)
 {
     const QString strBase = QStandardPaths::writableLocation(location);
     const QString strPath = QDir(strBase.isEmpty() ? QDir::tempPath() : strBase)
                                 .filePath(QStringLiteral("Zembra/kernel/%1/%2")
                                               .arg(strName,
-                                                   bPrivateProfile ? QStringLiteral("private")
-                                                                   : QStringLiteral("default")));
+                                                  bPrivateProfile ? QStringLiteral("private")
+                                                                  : QStringLiteral("default")));
     QDir().mkpath(strPath);
     return strPath + QLatin1Char('/');
 }
@@ -41,15 +41,14 @@ QString getWebClientInfo(bool bPrivateProfile)
     // Who and where the page runs; no secret goes into a page script.
     const kzstub::StoreData &data = KernelStore::instance().data();
     QJsonObject info;
-    info.insert(QStringLiteral("userId"),
-                qint64(data.myself ? data.myself->u.uId : 0));
+    info.insert(QStringLiteral("userId"), qint64(data.myself ? data.myself->u.uId : 0));
     info.insert(QStringLiteral("kzUserId"), qint64(data.uKzMyselfId));
     info.insert(QStringLiteral("platform"), QString::fromUtf8(data.platformName));
     info.insert(QStringLiteral("deviceId"), getDeviceID());
     info.insert(QStringLiteral("clientVersion"), QStringLiteral("1.0.7.3"));
     info.insert(QStringLiteral("language"),
-                Util::Misc::getAppLanguage() == QLocale::Chinese ? QStringLiteral("zh-CN")
-                                                                 : QStringLiteral("en-US"));
+        Util::Misc::getAppLanguage() == QLocale::Chinese ? QStringLiteral("zh-CN")
+                                                         : QStringLiteral("en-US"));
     info.insert(QStringLiteral("privateProfile"), bPrivateProfile);
     return QStringLiteral("window.KZClientInfo = %1;")
         .arg(QString::fromUtf8(QJsonDocument(info).toJson(QJsonDocument::Compact)));
@@ -89,14 +88,14 @@ namespace kz {
 
 QString UtilPath::cookiePath(bool bPrivateProfile)
 {
-    return kernelFolder(QStandardPaths::GenericDataLocation, QStringLiteral("webstorage"),
-                        bPrivateProfile);
+    return kernelFolder(
+        QStandardPaths::GenericDataLocation, QStringLiteral("webstorage"), bPrivateProfile);
 }
 
 QString UtilPath::cachePath(bool bPrivateProfile)
 {
-    return kernelFolder(QStandardPaths::GenericCacheLocation, QStringLiteral("webcache"),
-                        bPrivateProfile);
+    return kernelFolder(
+        QStandardPaths::GenericCacheLocation, QStringLiteral("webcache"), bPrivateProfile);
 }
 
 } // namespace kz

@@ -107,8 +107,8 @@ ITgroupSimpleInfo *getTgroupSimpleInfo(unsigned uGroupId)
 
 ITgroupChannel *getTgroupChannel(unsigned uGroupId)
 {
-    kzstub::TgroupObject *pGroup =
-        hasDataCenter() ? KernelStore::instance().group(uGroupId) : nullptr;
+    kzstub::TgroupObject *pGroup
+        = hasDataCenter() ? KernelStore::instance().group(uGroupId) : nullptr;
     return pGroup ? pGroup->channel.get() : nullptr;
 }
 
@@ -125,8 +125,8 @@ ITgroupChannel *getFirstActivityTgroupChannel()
 
 ITgroupUser *getTgroupUser(unsigned uGroupId, unsigned uUserId)
 {
-    kzstub::TgroupObject *pGroup =
-        hasDataCenter() ? KernelStore::instance().group(uGroupId) : nullptr;
+    kzstub::TgroupObject *pGroup
+        = hasDataCenter() ? KernelStore::instance().group(uGroupId) : nullptr;
     return pGroup ? pGroup->members.value(uUserId).get() : nullptr;
 }
 
@@ -138,8 +138,8 @@ bool isMyselfTgroupMember(unsigned uGroupId)
 
 bool isShieldMessageFlicker(unsigned uGroupId)
 {
-    kzstub::TgroupObject *pGroup =
-        hasDataCenter() ? KernelStore::instance().group(uGroupId) : nullptr;
+    kzstub::TgroupObject *pGroup
+        = hasDataCenter() ? KernelStore::instance().group(uGroupId) : nullptr;
     return pGroup && pGroup->bShieldFlicker;
 }
 
@@ -151,8 +151,8 @@ bool canDoSthWithSelf(unsigned uGroupId, int iRight)
 
 kz::IAvChannelNetwork *getAvNetwork(int, unsigned uGroupId)
 {
-    kzstub::TgroupObject *pGroup =
-        hasDataCenter() ? KernelStore::instance().group(uGroupId) : nullptr;
+    kzstub::TgroupObject *pGroup
+        = hasDataCenter() ? KernelStore::instance().group(uGroupId) : nullptr;
     return pGroup ? pGroup->avNetwork.get() : nullptr;
 }
 
@@ -186,8 +186,8 @@ QString getSignature(unsigned uUserId)
 
 namespace Form {
 
-QString getFriendUserDisplayName(unsigned uUserId, const char *lpUserName,
-                                 const char *lpNickName, const char *lpExtraName)
+QString getFriendUserDisplayName(
+    unsigned uUserId, const char *lpUserName, const char *lpNickName, const char *lpExtraName)
 {
     const QString strRemark = Data::getRemarkName(uUserId);
     if (!strRemark.isEmpty())
@@ -196,8 +196,8 @@ QString getFriendUserDisplayName(unsigned uUserId, const char *lpUserName,
     return strName.isEmpty() ? QString::number(uUserId) : strName;
 }
 
-QString getTgroupUserDisplayName(unsigned uUserId, const char *lpUserName,
-                                 const char *lpNickName, const char *lpExtraName)
+QString getTgroupUserDisplayName(
+    unsigned uUserId, const char *lpUserName, const char *lpNickName, const char *lpExtraName)
 {
     // In a group the name the member gave the group comes first.
     const QString strName = firstNonEmpty({lpExtraName, lpNickName, lpUserName});
@@ -209,13 +209,13 @@ QString getTgroupUserDisplayName(unsigned uUserId, const char *lpUserName,
 QString GetUniformUserDisplayName(unsigned uUserId)
 {
     if (IFriendUser *pFriend = Data::getFriendUser(uUserId)) {
-        return getFriendUserDisplayName(uUserId, pFriend->GetUserName(), pFriend->GetNickName(),
-                                        pFriend->GetExtraName());
+        return getFriendUserDisplayName(
+            uUserId, pFriend->GetUserName(), pFriend->GetNickName(), pFriend->GetExtraName());
     }
     if (IMyselfUser *pMyself = Data::getMySelfUser()) {
         if (pMyself->GetUserID() == uUserId) {
-            return getFriendUserDisplayName(uUserId, pMyself->GetUserName(),
-                                            pMyself->GetNickName(), pMyself->GetExtraName());
+            return getFriendUserDisplayName(
+                uUserId, pMyself->GetUserName(), pMyself->GetNickName(), pMyself->GetExtraName());
         }
     }
     // A stranger may still be known as a member of one of the user's groups.
@@ -223,8 +223,7 @@ QString GetUniformUserDisplayName(unsigned uUserId)
         for (const kzstub::Ref<kzstub::TgroupObject> &group : qAsConst(data().groups)) {
             if (kzstub::TgroupUserObject *pMember = group->members.value(uUserId).get()) {
                 return getFriendUserDisplayName(uUserId, pMember->GetUserName(),
-                                                pMember->GetNickName(),
-                                                pMember->GetExtraName());
+                    pMember->GetNickName(), pMember->GetExtraName());
             }
         }
     }

@@ -68,7 +68,7 @@ struct KernelMessageSpec
     int iRecallMark = 0;
     unsigned uRecallerId = 0;
     QString strRecallerName;
-    unsigned uPeerId = 0;   // buddy message: the other party (when the user sent it)
+    unsigned uPeerId = 0; // buddy message: the other party (when the user sent it)
     unsigned uObjectId = 0; // group message: the group; official account: the account
     int iAudioFlag = 0;
     bool bMarkA = false;
@@ -124,8 +124,7 @@ public:
     // the order of registration. An observer removed by an earlier call of
     // the same round is skipped; one added during the round waits for the
     // next. Returns how many were called.
-    template <class I, class F>
-    static int fire(F f)
+    template<class I, class F> static int fire(F f)
     {
         int iCalled = 0;
         const QVector<IUnknown *> observers = registeredObservers(I::interfaceName());
@@ -165,13 +164,12 @@ public:
     static IChatMsg *receiveTgroupMessage(const KernelMessageSpec &spec);
     static IChatMsg *receiveOAMessage(const KernelMessageSpec &spec);
     static ITgroupVerifyNotice *receiveVerifyNotice(int iKind, unsigned uSenderId, int iState,
-                                                    unsigned uTargetId, quint64 uNoticeId,
-                                                    unsigned uGroupId);
+        unsigned uTargetId, quint64 uNoticeId, unsigned uGroupId);
     // Marks the conversation's last message recalled (when its id matches or
     // uMsgId is 0) and fires the recall notify.
     static void recallBuddyMessage(unsigned uBuddyId, quint64 uMsgId, unsigned uRecallerId);
-    static void recallTgroupMessage(unsigned uGroupId, quint64 uMsgId, unsigned uRecallerId,
-                                    const QString &strRecallerName);
+    static void recallTgroupMessage(
+        unsigned uGroupId, quint64 uMsgId, unsigned uRecallerId, const QString &strRecallerName);
 
     // Sticky sessions and unread numbers, stored and announced.
     static void stickySession(int iKernelChatType, unsigned uId, bool bTopmost = true);

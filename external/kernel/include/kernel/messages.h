@@ -18,9 +18,9 @@ enum eChatMsgType : unsigned;
 // Extra-field keys of IChatMsgExtra.
 enum ChatMsgExtraKey : int {
     ChatMsgExtraLiveRecordState = 16, // text
-    ChatMsgExtraPostsKind = 24,       // integer
-    ChatMsgExtraBroadcastState = 32,  // integer
-    ChatMsgExtraRankingText = 40,     // text
+    ChatMsgExtraPostsKind = 24, // integer
+    ChatMsgExtraBroadcastState = 32, // integer
+    ChatMsgExtraRankingText = 40, // text
 };
 
 // Anything the kernel announces as a message: chat messages and notices.
@@ -58,8 +58,6 @@ public:
     virtual bool GetMarkA() = 0;
     virtual bool GetMarkB() = 0;
     virtual bool IsNotice() = 0;
-    // Server time of the message, Unix seconds.
-    virtual unsigned GetTime() = 0;
 };
 
 // Typed extra fields of a message, by key; the second base of every message

@@ -16,8 +16,7 @@ class IMessageLegalityCheckObserver : public IUnknown
 public:
     // iResult 1: the text was refused.
     virtual void OnLegalityCheckResponse(unsigned /*uUserId*/, unsigned /*uSeq*/, int /*iType*/,
-                                         const char * /*lpText*/, unsigned /*uReserved1*/,
-                                         int /*iResult*/, unsigned /*uReserved2*/)
+        const char * /*lpText*/, unsigned /*uReserved1*/, int /*iResult*/, unsigned /*uReserved2*/)
     {
     }
 };

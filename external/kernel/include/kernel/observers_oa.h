@@ -13,35 +13,35 @@ class IMessageOANewMessageObserver : public IUnknown
     KZ_INTERFACE(IMessageOANewMessageObserver, 0x1401)
 public:
     // The message is an official-account message (IOAMsg) owned by the kernel.
-    virtual void OnOANewMessage(IChatMsg * /*pMsg*/) {}
+    virtual void OnOANewMessage(IChatMsg * /*pMsg*/) { }
 };
 
 class IMessageOARecentObserver : public IUnknown
 {
     KZ_INTERFACE(IMessageOARecentObserver, 0x1402)
 public:
-    virtual void OnOARecentAdd(unsigned /*uOAId*/, unsigned /*uTime*/) {}
-    virtual void OnOARecentUpdate(unsigned /*uOAId*/) {}
-    virtual void OnOARecentRemove(unsigned /*uOAId*/) {}
+    virtual void OnOARecentAdd(unsigned /*uOAId*/, unsigned /*uTime*/) { }
+    virtual void OnOARecentUpdate(unsigned /*uOAId*/) { }
+    virtual void OnOARecentRemove(unsigned /*uOAId*/) { }
 };
 
 class IMessageOASettingObserver : public IUnknown
 {
     KZ_INTERFACE(IMessageOASettingObserver, 0x1403)
 public:
-    virtual void OnOASettingChange(unsigned /*uOAId*/) {}
+    virtual void OnOASettingChange(unsigned /*uOAId*/) { }
 };
 
 class IMessageOAHistoryMessageObserver : public IUnknown
 {
     KZ_INTERFACE(IMessageOAHistoryMessageObserver, 0x1404)
 public:
-    virtual void OnOAHistoryMessage3(unsigned /*uOAId*/) {}
+    virtual void OnOAHistoryMessage3(unsigned /*uOAId*/) { }
 };
 
 class IMessageOAMessageImgObserver : public IUnknown
 {
     KZ_INTERFACE(IMessageOAMessageImgObserver, 0x1405)
 public:
-    virtual void OnOAMessageImg3(unsigned /*uOAId*/, const char * /*lpImagePath*/) {}
+    virtual void OnOAMessageImg3(unsigned /*uOAId*/, const char * /*lpImagePath*/) { }
 };

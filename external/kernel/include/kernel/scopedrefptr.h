@@ -9,17 +9,29 @@
 
 namespace kz {
 
-template <class T>
-class scoped_refptr
+template<class T> class scoped_refptr
 {
 public:
     scoped_refptr() = default;
-    scoped_refptr(std::nullptr_t) {}
-    scoped_refptr(T *p) : m_ptr(p) { addRef(); }
-    scoped_refptr(const scoped_refptr &other) : m_ptr(other.m_ptr) { addRef(); }
-    scoped_refptr(scoped_refptr &&other) noexcept : m_ptr(other.m_ptr) { other.m_ptr = nullptr; }
-    template <class U>
-    scoped_refptr(const scoped_refptr<U> &other) : m_ptr(other.get())
+    scoped_refptr(std::nullptr_t) { }
+    scoped_refptr(T *p)
+        : m_ptr(p)
+    {
+        addRef();
+    }
+    scoped_refptr(const scoped_refptr &other)
+        : m_ptr(other.m_ptr)
+    {
+        addRef();
+    }
+    scoped_refptr(scoped_refptr &&other) noexcept
+        : m_ptr(other.m_ptr)
+    {
+        other.m_ptr = nullptr;
+    }
+    template<class U>
+    scoped_refptr(const scoped_refptr<U> &other)
+        : m_ptr(other.get())
     {
         addRef();
     }
@@ -55,20 +67,17 @@ private:
     T *m_ptr = nullptr;
 };
 
-template <class T, class U>
-bool operator==(const scoped_refptr<T> &a, const U *b)
+template<class T, class U> bool operator==(const scoped_refptr<T> &a, const U *b)
 {
     return a.get() == b;
 }
 
-template <class T>
-bool operator==(const scoped_refptr<T> &a, std::nullptr_t)
+template<class T> bool operator==(const scoped_refptr<T> &a, std::nullptr_t)
 {
     return a.get() == nullptr;
 }
 
-template <class T>
-bool operator!=(const scoped_refptr<T> &a, std::nullptr_t)
+template<class T> bool operator!=(const scoped_refptr<T> &a, std::nullptr_t)
 {
     return a.get() != nullptr;
 }

@@ -46,8 +46,12 @@ public:
     virtual void RemoveBuddyHistoryChatObserver(IMessageBuddyHistoryChatObserver *pObserver) = 0;
     virtual void AddBuddyUpdateObserver(IMessageBuddyUpdateObserver *pObserver) = 0;
     virtual void RemoveBuddyUpdateObserver(IMessageBuddyUpdateObserver *pObserver) = 0;
-    virtual void AddBuddyMultiterminalSyncObserver(IMessageBuddyMultiterminalSyncObserver *pObserver) = 0;
-    virtual void RemoveBuddyMultiterminalSyncObserver(IMessageBuddyMultiterminalSyncObserver *pObserver) = 0;
+    virtual void AddBuddyMultiterminalSyncObserver(
+        IMessageBuddyMultiterminalSyncObserver *pObserver)
+        = 0;
+    virtual void RemoveBuddyMultiterminalSyncObserver(
+        IMessageBuddyMultiterminalSyncObserver *pObserver)
+        = 0;
     virtual void AddBuddyChatRecallObserver(IMessageBuddyChatRecallObserver *pObserver) = 0;
     virtual void RemoveBuddyChatRecallObserver(IMessageBuddyChatRecallObserver *pObserver) = 0;
     virtual void AddBuddyUnreadMsgNumObserver(IMessageBuddyUnreadMsgNumObserver *pObserver) = 0;
@@ -60,8 +64,8 @@ public:
     virtual int RequestBuddyListState(const unsigned *pBuddyIds, int iCount) = 0;
     virtual int RequestStartWatching(unsigned uUserId, const char *lpUrl) = 0;
     virtual int RequestStopWatching(unsigned uUserId, const char *lpUrl) = 0;
-    virtual int RequestMoveBuddiesToGroup(unsigned uFriendGroupId,
-                                          const QList<unsigned> &buddyIds) = 0;
+    virtual int RequestMoveBuddiesToGroup(unsigned uFriendGroupId, const QList<unsigned> &buddyIds)
+        = 0;
     virtual int RequestDeleteFriendGroup(unsigned uFriendGroupId) = 0;
 };
 
@@ -79,9 +83,11 @@ public:
     virtual void AddTgroupDissolveObserver(IMessageTgroupDissolveObserver *pObserver) = 0;
     virtual void RemoveTgroupDissolveObserver(IMessageTgroupDissolveObserver *pObserver) = 0;
     virtual void AddTgroupUnreadMsgNumObserver(IMessageTgroupUnreadMsgNumObserver *pObserver) = 0;
-    virtual void RemoveTgroupUnreadMsgNumObserver(IMessageTgroupUnreadMsgNumObserver *pObserver) = 0;
+    virtual void RemoveTgroupUnreadMsgNumObserver(IMessageTgroupUnreadMsgNumObserver *pObserver)
+        = 0;
     virtual void AddTgroupExceptionLiveObserver(IMessageTgroupExceptionLiveObserver *pObserver) = 0;
-    virtual void RemoveTgroupExceptionLiveObserver(IMessageTgroupExceptionLiveObserver *pObserver) = 0;
+    virtual void RemoveTgroupExceptionLiveObserver(IMessageTgroupExceptionLiveObserver *pObserver)
+        = 0;
     virtual void AddTgroupSessionObserver(IMessageTgroupSessionObserver *pObserver) = 0;
     virtual void RemoveTgroupSessionObserver(IMessageTgroupSessionObserver *pObserver) = 0;
     virtual void AddTgroupRecoverObserver(IMessageTgroupRecoverObserver *pObserver) = 0;
@@ -97,17 +103,20 @@ public:
     virtual void AddTgroupAuthorizeWBObserver(IMessageTgroupAuthorizeWBObserver *pObserver) = 0;
     virtual void RemoveTgroupAuthorizeWBObserver(IMessageTgroupAuthorizeWBObserver *pObserver) = 0;
     virtual void AddTgroupAuthorizePPTObserver(IMessageTgroupAuthorizePPTObserver *pObserver) = 0;
-    virtual void RemoveTgroupAuthorizePPTObserver(IMessageTgroupAuthorizePPTObserver *pObserver) = 0;
+    virtual void RemoveTgroupAuthorizePPTObserver(IMessageTgroupAuthorizePPTObserver *pObserver)
+        = 0;
     virtual void AddTgroupFlowerObserver(IMessageTgroupFlowerObserver *pObserver) = 0;
     virtual void RemoveTgroupFlowerObserver(IMessageTgroupFlowerObserver *pObserver) = 0;
     virtual void AddTgroupCourseIllegalObserver(IMessageTgroupCourseIllegalObserver *pObserver) = 0;
-    virtual void RemoveTgroupCourseIllegalObserver(IMessageTgroupCourseIllegalObserver *pObserver) = 0;
+    virtual void RemoveTgroupCourseIllegalObserver(IMessageTgroupCourseIllegalObserver *pObserver)
+        = 0;
     virtual void AddTgroupRecentObserver(IMessageTgroupRecentObserver *pObserver) = 0;
     virtual void RemoveTgroupRecentObserver(IMessageTgroupRecentObserver *pObserver) = 0;
     virtual void AddTgroupListObserver(IMessageTgroupListObserver *pObserver) = 0;
     virtual void RemoveTgroupListObserver(IMessageTgroupListObserver *pObserver) = 0;
     virtual void AddTgroupHeaderChangeObserver(IMessageTgroupHeaderChangeObserver *pObserver) = 0;
-    virtual void RemoveTgroupHeaderChangeObserver(IMessageTgroupHeaderChangeObserver *pObserver) = 0;
+    virtual void RemoveTgroupHeaderChangeObserver(IMessageTgroupHeaderChangeObserver *pObserver)
+        = 0;
     virtual void AddTgroupModelObserver(IMessageTgroupModelObserver *pObserver) = 0;
     virtual void RemoveTgroupModelObserver(IMessageTgroupModelObserver *pObserver) = 0;
     virtual void AddTgroupChatMsgCfgObserver(IMessageTgroupChatMsgCfgObserver *pObserver) = 0;
@@ -118,14 +127,22 @@ public:
     virtual void RemoveTgroupHistoryChatObserver(IMessageTgroupHistoryChatObserver *pObserver) = 0;
     virtual void AddTgroupChatAckObserver(IMessageTgroupChatAckObserver *pObserver) = 0;
     virtual void RemoveTgroupChatAckObserver(IMessageTgroupChatAckObserver *pObserver) = 0;
-    virtual void AddTgroupMultiterminalSyncObserver(IMessageTgroupMultiterminalSyncObserver *pObserver) = 0;
-    virtual void RemoveTgroupMultiterminalSyncObserver(IMessageTgroupMultiterminalSyncObserver *pObserver) = 0;
+    virtual void AddTgroupMultiterminalSyncObserver(
+        IMessageTgroupMultiterminalSyncObserver *pObserver)
+        = 0;
+    virtual void RemoveTgroupMultiterminalSyncObserver(
+        IMessageTgroupMultiterminalSyncObserver *pObserver)
+        = 0;
     virtual void AddTgroupRecallObserver(IMessageTgroupRecallObserver *pObserver) = 0;
     virtual void RemoveTgroupRecallObserver(IMessageTgroupRecallObserver *pObserver) = 0;
     virtual void AddTgroupAtMsgObserver(IMessageTgroupAtMsgObserver *pObserver) = 0;
     virtual void RemoveTgroupAtMsgObserver(IMessageTgroupAtMsgObserver *pObserver) = 0;
-    virtual void AddTgroupOperationMessageObserver(IMessageTgroupOperationMessageObserver *pObserver) = 0;
-    virtual void RemoveTgroupOperationMessageObserver(IMessageTgroupOperationMessageObserver *pObserver) = 0;
+    virtual void AddTgroupOperationMessageObserver(
+        IMessageTgroupOperationMessageObserver *pObserver)
+        = 0;
+    virtual void RemoveTgroupOperationMessageObserver(
+        IMessageTgroupOperationMessageObserver *pObserver)
+        = 0;
     virtual void AddTgroupAuthorityObserver(IMessageTgroupAuthorityObserver *pObserver) = 0;
     virtual void RemoveTgroupAuthorityObserver(IMessageTgroupAuthorityObserver *pObserver) = 0;
 
@@ -156,16 +173,21 @@ public:
     virtual void RemoveUserInfoObserver(IMessageUserInfoObserver *pObserver) = 0;
     virtual void AddAvatarShowHotSpotObserver(IMessageAvatarShowHotSpotObserver *pObserver) = 0;
     virtual void RemoveAvatarShowHotSpotObserver(IMessageAvatarShowHotSpotObserver *pObserver) = 0;
-    virtual void AddClassChartShowHotSpotObserver(IMessageClassChartShowHotSpotObserver *pObserver) = 0;
-    virtual void RemoveClassChartShowHotSpotObserver(IMessageClassChartShowHotSpotObserver *pObserver) = 0;
+    virtual void AddClassChartShowHotSpotObserver(IMessageClassChartShowHotSpotObserver *pObserver)
+        = 0;
+    virtual void RemoveClassChartShowHotSpotObserver(
+        IMessageClassChartShowHotSpotObserver *pObserver)
+        = 0;
     virtual void AddMuteGroupObserver(IMessageMuteGroupObserver *pObserver) = 0;
     virtual void RemoveMuteGroupObserver(IMessageMuteGroupObserver *pObserver) = 0;
     virtual void AddStickySessionObserver(IMessageStickySessionObserver *pObserver) = 0;
     virtual void RemoveStickySessionObserver(IMessageStickySessionObserver *pObserver) = 0;
     virtual void AddUserFlowerObserver(IMessageUserFlowerObserver *pObserver) = 0;
     virtual void RemoveUserFlowerObserver(IMessageUserFlowerObserver *pObserver) = 0;
-    virtual void AddUserClassInfoMacSyncObserver(IMessageUserClassInfoMacSyncObserver *pObserver) = 0;
-    virtual void RemoveUserClassInfoMacSyncObserver(IMessageUserClassInfoMacSyncObserver *pObserver) = 0;
+    virtual void AddUserClassInfoMacSyncObserver(IMessageUserClassInfoMacSyncObserver *pObserver)
+        = 0;
+    virtual void RemoveUserClassInfoMacSyncObserver(IMessageUserClassInfoMacSyncObserver *pObserver)
+        = 0;
 
     // Answered through IMessageAvatarShowHotSpotObserver and
     // IMessageClassChartShowHotSpotObserver.
@@ -212,8 +234,9 @@ public:
     virtual void RemoveLegalityCheckObserver(IMessageLegalityCheckObserver *pObserver) = 0;
 
     // Answered through IMessageLegalityCheckObserver.
-    virtual int RequestLegalityCheck(unsigned uUserId, int iType, int iFlag, const char *lpText,
-                                     int iReserved) = 0;
+    virtual int RequestLegalityCheck(
+        unsigned uUserId, int iType, int iFlag, const char *lpText, int iReserved)
+        = 0;
 };
 
 // Web requests made for the client.

@@ -43,12 +43,15 @@ inline bool operator!=(const KzGuid &a, const KzGuid &b)
 
 // Gives an interface its name and id. The name keys the kernel's observer
 // lists and records, so that an observer is never asked for its interfaces.
-#define KZ_INTERFACE(Name, Id)                                                 \
-public:                                                                        \
-    static constexpr const char *interfaceName() { return #Name; }             \
-    static constexpr IID interfaceId()                                         \
-    {                                                                          \
-        return IID{Id, 0x4b5a, 0x0001, {0x8e, 0x11, 0x5a, 0x4b, 0, 0, 0, 0}};  \
+#define KZ_INTERFACE(Name, Id)                                                                     \
+public:                                                                                            \
+    static constexpr const char *interfaceName()                                                   \
+    {                                                                                              \
+        return #Name;                                                                              \
+    }                                                                                              \
+    static constexpr IID interfaceId()                                                             \
+    {                                                                                              \
+        return IID {Id, 0x4b5a, 0x0001, {0x8e, 0x11, 0x5a, 0x4b, 0, 0, 0, 0}};                     \
     }
 
 class IUnknown
@@ -67,12 +70,18 @@ protected:
 // The base through which an observing class implements one interface T. The
 // count starts at 0 and only Release brings the object down; the kernel never
 // touches the count of an observer, whose life is ruled by its Qt parent.
-template <class T>
-class CUnknownObject : public T
+template<class T> class CUnknownObject : public T
 {
 public:
-    CUnknownObject() : m_lRef(0) {}
-    CUnknownObject(const CUnknownObject &other) : T(other), m_lRef(other.GetRef()) {}
+    CUnknownObject()
+        : m_lRef(0)
+    {
+    }
+    CUnknownObject(const CUnknownObject &other)
+        : T(other)
+        , m_lRef(other.GetRef())
+    {
+    }
     CUnknownObject &operator=(const CUnknownObject &other)
     {
         T::operator=(other);

@@ -54,10 +54,10 @@ QString getSignature(unsigned uUserId);
 namespace Form {
 
 QString GetUniformUserDisplayName(unsigned uUserId);
-QString getFriendUserDisplayName(unsigned uUserId, const char *lpUserName,
-                                 const char *lpNickName, const char *lpExtraName);
-QString getTgroupUserDisplayName(unsigned uUserId, const char *lpUserName,
-                                 const char *lpNickName, const char *lpExtraName);
+QString getFriendUserDisplayName(
+    unsigned uUserId, const char *lpUserName, const char *lpNickName, const char *lpExtraName);
+QString getTgroupUserDisplayName(
+    unsigned uUserId, const char *lpUserName, const char *lpNickName, const char *lpExtraName);
 QString getTgroupDisplayName(unsigned uGroupId);
 QString getOfficialDisplayName(unsigned uOAId);
 
