@@ -35,6 +35,18 @@ QVector<RecentChatObject *> orderedRecents()
     return chats;
 }
 
+// Fills a caller's buffer with up to iCount objects of a map, in id order.
+template <class Object, class Interface>
+int writeObjects(const QMap<unsigned, Ref<Object>> &objects, Interface **ppOut, int iCount)
+{
+    if (!ppOut || iCount <= 0)
+        return 0;
+    int iWritten = 0;
+    for (auto it = objects.constBegin(); it != objects.constEnd() && iWritten < iCount; ++it)
+        ppOut[iWritten++] = it->get();
+    return iWritten;
+}
+
 class DataCenter final : public KernelObject<IDataCenter>
 {
 public:
@@ -128,15 +140,7 @@ public:
     int GetTgroupCount() override { return data().groups.size(); }
     int GetTgroupList(ITgroupSimpleInfo **ppGroups, int iCount) override
     {
-        if (!ppGroups || iCount <= 0)
-            return 0;
-        int iWritten = 0;
-        for (const Ref<TgroupObject> &group : qAsConst(data().groups)) {
-            if (iWritten == iCount)
-                break;
-            ppGroups[iWritten++] = group.get();
-        }
-        return iWritten;
+        return writeObjects(data().groups, ppGroups, iCount);
     }
     ITgroupChannel *GetTgroupChannel(unsigned uGroupId) override
     {
@@ -170,15 +174,7 @@ public:
     int GetOfficialAccountCount() override { return data().accounts.size(); }
     int GetOfficialAccountList(IOfficialAccount **ppAccounts, int iCount) override
     {
-        if (!ppAccounts || iCount <= 0)
-            return 0;
-        int iWritten = 0;
-        for (const Ref<OfficialAccountObject> &account : qAsConst(data().accounts)) {
-            if (iWritten == iCount)
-                break;
-            ppAccounts[iWritten++] = account.get();
-        }
-        return iWritten;
+        return writeObjects(data().accounts, ppAccounts, iCount);
     }
 
     IFriendGroup *GetFriendGroup(unsigned uFriendGroupId) override
