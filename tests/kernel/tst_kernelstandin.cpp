@@ -254,6 +254,8 @@ private slots:
         QCOMPARE(Util::Form::GetUniformUserDisplayName(20001), QStringLiteral("王老师"));
         QCOMPARE(Util::Form::GetUniformUserDisplayName(20003), QStringLiteral("张敏"));
         QCOMPARE(Util::Form::GetUniformUserDisplayName(99999), QStringLiteral("99999"));
+        QVERIFY(QFileInfo(UtilAvatar::userFaceLocalPath(20001, 200)).isFile());
+        QCOMPARE(UtilAvatar::userFaceLocalPath(20006, 200), QString());
     }
 
     void malformedDataIsRefusedWhole_data()
