@@ -28,8 +28,10 @@ const kz::KernelService kAllServices[] = {
 
 KernelStore &KernelStore::instance()
 {
-    static KernelStore store;
-    return store;
+    // Never destroyed: observers that remove themselves while the process
+    // ends must still find it.
+    static KernelStore *const pStore = new KernelStore;
+    return *pStore;
 }
 
 KernelStore::KernelStore()

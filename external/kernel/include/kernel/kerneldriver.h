@@ -82,8 +82,10 @@ struct KernelMessageSpec
 class KernelDriver
 {
 public:
-    // An empty store, every service on, no script, empty records, no
-    // observers. Data objects handed out before are released.
+    // An empty store, every service on, no script, empty records and no
+    // registered observers (to clear only the records, use clearRequests and
+    // clearObserverEvents). Answers not yet delivered are dropped, and data
+    // objects handed out before are released.
     static void reset();
 
     // Replaces the store with a user's data; on failure the store is left as
