@@ -23,7 +23,8 @@ enum ChatMsgExtraKey : int {
     ChatMsgExtraRankingText = 40, // text
 };
 
-// Anything the kernel announces as a message: chat messages and notices.
+// Anything the kernel announces as a message: chat messages and notices. A
+// receiver tells them apart by dynamic_cast (IChatMsg, ITgroupVerifyNotice).
 class IMessage : public IUnknown
 {
     KZ_INTERFACE(IMessage, 0x100)
