@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include "shell/kinds.h"
+
+class QWidget;
+
+// What the conversation subsystem asks of the application shell: the facade's
+// chat closing, main-window getter and URL jump, and the toolkit's message
+// box over that window. The facade installs its implementation while it lives;
+// with none installed every request is skipped, as it is without a facade.
+class ConversationShell
+{
+public:
+    // The installed shell, or null.
+    static ConversationShell *instance();
+    // Replaces the installed shell (null uninstalls).
+    static void install(ConversationShell *pShell);
+
+    virtual void closeChatForm(ChatFrameType type, unsigned id) = 0;
+    // The main window's frame; null while there is no main window.
+    virtual QWidget *getMainForm() = 0;
+    virtual void openJumpUrl(const QString &url, bool withToken, FormMainTabType tab, bool external)
+        = 0;
+    // Shows a message box owned by pOwner, window-modal over it, and returns
+    // at once; nobody waits for the answer. A null title keeps the box's own
+    // caption; the content is plain text.
+    virtual void showMessageBox(
+        QWidget *pOwner, int buttonSet, const QString &title, const QString &content)
+        = 0;
+
+protected:
+    ConversationShell() = default;
+    // A shell that goes uninstalls itself, so no request reaches it afterwards.
+    virtual ~ConversationShell();
+    Q_DISABLE_COPY(ConversationShell)
+};
