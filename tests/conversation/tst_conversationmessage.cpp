@@ -429,7 +429,10 @@ void tst_ConversationMessage::callbacks_data()
         {refresh100, refresh100});
     row("dissolve response 0", fireOn<GD>([](GD *p) { p->OnTgroupDissolveResponse(100, 0); }),
         {"REM(4, 100, false, false)"});
-    row("dissolve response 1", fireOn<GD>([](GD *p) { p->OnTgroupDissolveResponse(100, 1); }),
+    row("dissolve response refused", fireOn<GD>([](GD *p) {
+        p->OnTgroupDissolveResponse(100, 1);
+        p->OnTgroupDissolveResponse(100, 32);
+    }),
         none);
     row("dissolve notify",
         fireOn<GD>([](GD *p) { p->OnTgroupDissolveNotify(100, 8, "", "", 0, 0, true); }),
@@ -616,10 +619,10 @@ void tst_ConversationMessage::stickyFailuresAreOnlyLogged()
     QCOMPARE(lines.size(), 2);
     QVERIFY2(lines[0].endsWith("[4/7] ConversationMessage::OnAddStickySessionResponse : "
                                "Request add sticky session failed!"),
-             lines[0].constData());
+        lines[0].constData());
     QVERIFY2(lines[1].endsWith("[4/7] ConversationMessage::OnDelStickySessionResponse : "
                                "Request delete sticky session failed!"),
-             lines[1].constData());
+        lines[1].constData());
 }
 
 void tst_ConversationMessage::joinByIdFailures_data()
