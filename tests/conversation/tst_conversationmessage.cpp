@@ -13,7 +13,7 @@
 #include "features/uifeatures.h"
 #include "kernel/kerneldriver.h"
 #include "settings/settings.h"
-#include "toolkit/customevent.h"
+#include "support/customeventcatcher.h"
 
 using kz::KernelDriver;
 using kz::KernelService;
@@ -123,39 +123,6 @@ public:
     QWidget window;
     QWidget *pMainForm = nullptr;
     QStringList calls;
-};
-
-// The command events that reach the application object.
-class CommandCatcher : public QObject
-{
-public:
-    CommandCatcher()
-    {
-        // Only what is posted from now on.
-        QCoreApplication::removePostedEvents(qApp, CustomEvent::EventType);
-        qApp->installEventFilter(this);
-    }
-    ~CommandCatcher() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject *pWatched, QEvent *pEvent) override
-    {
-        if (pWatched == qApp && pEvent->type() == CustomEvent::EventType) {
-            const auto *pCmd = static_cast<CustomEvent *>(pEvent);
-            commands.append(QStringLiteral("CustomEvent(%1, %2, %3)")
-                                .arg(pCmd->command())
-                                .arg(pCmd->param1())
-                                .arg(pCmd->param2()));
-        }
-        return false;
-    }
-
-    QStringList delivered()
-    {
-        QCoreApplication::sendPostedEvents(qApp, CustomEvent::EventType);
-        return commands;
-    }
-
-    QStringList commands;
 };
 
 const QStringList kBuddyBlock = {"IMessageBuddyHistoryChatObserver", "IMessageBuddyChatObserver",
@@ -700,7 +667,7 @@ void tst_ConversationMessage::joinByIdFailures()
 
 void tst_ConversationMessage::joinAndMembershipPostCommands()
 {
-    CommandCatcher catcher;
+    CustomEventCatcher catcher;
     ConversationMessage hub;
     HubRecorder recorder(&hub);
 
@@ -711,8 +678,9 @@ void tst_ConversationMessage::joinAndMembershipPostCommands()
     KernelDriver::removeTgroupMember(100, 7); // someone else
     KernelDriver::removeTgroupMember(100, 1); // me
     QCOMPARE(recorder.lines, QStringList {"ADD(4, 100, 0, false)"});
-    QCOMPARE(
-        catcher.delivered(), (QStringList {"CustomEvent(5, 4, 100)", "CustomEvent(6, 4, 100)"}));
+    QCOMPARE(catcher.delivered(),
+        (QStringList {
+            "CustomEvent(5, 4, 100, false, \"\")", "CustomEvent(6, 4, 100, false, \"\")"}));
 }
 
 void tst_ConversationMessage::removedFromGroupClosesItsChat()

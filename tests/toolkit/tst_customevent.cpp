@@ -1,40 +1,12 @@
 #include "toolkit/customevent.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
 
-namespace {
-
-// Catches the command events that reach the application object.
-class CommandCatcher : public QObject
-{
-public:
-    bool eventFilter(QObject *pWatched, QEvent *pEvent) override
-    {
-        if (pWatched == QCoreApplication::instance() && pEvent->type() == CustomEvent::EventType) {
-            const auto *pCmd = static_cast<CustomEvent *>(pEvent);
-            received.append(
-                {pCmd->command(), pCmd->param1(), pCmd->param2(), pCmd->flag(), pCmd->text()});
-        }
-        return false;
-    }
-
-    struct Fields
-    {
-        int command;
-        int param1;
-        int param2;
-        bool flag;
-        QString text;
-    };
-    QVector<Fields> received;
-};
-
-} // namespace
+#include "support/customeventcatcher.h"
 
 using EventMaker = std::function<CustomEvent *()>;
 Q_DECLARE_METATYPE(EventMaker)
@@ -106,23 +78,16 @@ void tst_CustomEvent::typeIs1004()
 
 void tst_CustomEvent::postReachesTheApplicationObject()
 {
-    CommandCatcher catcher;
-    qApp->installEventFilter(&catcher);
-
+    CustomEventCatcher catcher;
     CustomEvent::post(new CustomEvent(5, 4, 42));
     CustomEvent::post(new CustomEvent(7, QStringLiteral("https://x.org"), true, 1));
     CustomEvent::post(nullptr);
     // Posting queues: nothing arrives before the event loop runs.
-    QCOMPARE(catcher.received.size(), 0);
+    QCOMPARE(catcher.seen(), QStringList());
 
-    QTRY_COMPARE(catcher.received.size(), 2);
-    QCOMPARE(catcher.received[0].command, 5);
-    QCOMPARE(catcher.received[0].param1, 4);
-    QCOMPARE(catcher.received[0].param2, 42);
-    QCOMPARE(catcher.received[1].command, 7);
-    QCOMPARE(catcher.received[1].flag, true);
-    QCOMPARE(catcher.received[1].text, QStringLiteral("https://x.org"));
-    qApp->removeEventFilter(&catcher);
+    QTRY_COMPARE(catcher.seen(),
+        (QStringList {"CustomEvent(5, 4, 42, false, \"\")",
+            "CustomEvent(7, 1, 0, true, \"https://x.org\")"}));
 }
 
 QTEST_GUILESS_MAIN(tst_CustomEvent)
