@@ -26,9 +26,8 @@ public:
     // Shows a message box owned by pOwner, window-modal over it, and returns
     // at once; nobody waits for the answer. A null title keeps the box's own
     // caption; the content is plain text.
-    virtual void showMessageBox(
-        QWidget *pOwner, int buttonSet, const QString &title, const QString &content)
-        = 0;
+    virtual void showMessageBox(QWidget *pOwner, int buttonSet, const QString &title,
+                                const QString &content) = 0;
 
 protected:
     ConversationShell() = default;
