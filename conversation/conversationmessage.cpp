@@ -13,7 +13,7 @@
 
 namespace {
 
-// Join answers that need no reaction.
+// Answers of a join by id: the first two need no reaction.
 constexpr unsigned short kJoinResultOk = 0;
 constexpr unsigned short kJoinResultAlreadyMember = 32822;
 constexpr unsigned short kJoinResultBlackUser = 32813;
