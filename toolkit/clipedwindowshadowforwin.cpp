@@ -1,0 +1,278 @@
+#include "toolkit/clipedwindowshadowforwin.h"
+
+#include "win32/win32.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QTimerEvent>
+#include <QWindow>
+
+namespace {
+
+bool s_shadowsEnabled = true;
+
+QString shadowStyleSheet(int shadowType)
+{
+    const QLatin1String image = shadowType == 0
+        ? QLatin1String("main_window_cliped_shadow.png")
+        : QLatin1String("common_window_cliped_shadow.png");
+    return QStringLiteral("#shadow{ border-top: 30; border-right: 30; border-bottom: 30; "
+                          "border-left: 30; border-image: url(:/res/wnd_shadow_win/%1) "
+                          "30 30 30 30 stretch; }")
+        .arg(image);
+}
+
+bool minimizedOrMaximized(Qt::WindowStates state)
+{
+    return state & (Qt::WindowMinimized | Qt::WindowMaximized);
+}
+
+} // namespace
+
+ClipedWindowShadowForWin::ClipedWindowShadowForWin(QWidget *parent, int shadowType)
+    : QWidget(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("ClipedWindowShadowForWin"));
+    resize(415, 285);
+    setWindowTitle(tr("Form"));
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setObjectName(QStringLiteral("horizontalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // A styled plain widget draws the nine-slice border image.
+    m_pShadowImage = new QWidget(this);
+    m_pShadowImage->setObjectName(QStringLiteral("shadow"));
+    m_pShadowImage->setAttribute(Qt::WA_StyledBackground);
+    m_pShadowImage->setStyleSheet(shadowStyleSheet(shadowType));
+    layout->addWidget(m_pShadowImage);
+
+    m_nMargin = shadowType == 0 ? 16 : 12;
+
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // A tool window stays out of the taskbar; the band around the target must
+    // let the pointer through to whatever lies below it.
+    setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint
+                   | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
+}
+
+ClipedWindowShadowForWin::~ClipedWindowShadowForWin()
+{
+    stopTimer(&m_nShowTimerId);
+}
+
+void ClipedWindowShadowForWin::setShadowsEnabled(bool enabled)
+{
+    s_shadowsEnabled = enabled;
+}
+
+bool ClipedWindowShadowForWin::shadowsEnabled()
+{
+    return s_shadowsEnabled;
+}
+
+void ClipedWindowShadowForWin::setTarget(QWidget *target)
+{
+    if (!target)
+        return;
+    m_pTarget = target;
+    target->installEventFilter(this);
+    connect(target, &QObject::destroyed, this, &ClipedWindowShadowForWin::destroyed);
+    if (QWindow *handle = target->windowHandle()) {
+        connect(handle, &QWindow::windowStateChanged, this,
+                &ClipedWindowShadowForWin::windowStateChanged);
+        connect(handle, &QWindow::visibleChanged, this, &ClipedWindowShadowForWin::visibleChanged);
+    }
+    setVisible(false);
+    tryShow(true);
+}
+
+QRect ClipedWindowShadowForWin::followedGeometry() const
+{
+    if (!m_pTarget)
+        return geometry();
+    const QRect t = m_pTarget->geometry();
+    return QRect(t.x() - m_nMargin, t.y() - m_nMargin, t.width() + 2 * m_nMargin,
+                 t.height() + 2 * m_nMargin);
+}
+
+bool ClipedWindowShadowForWin::targetShowable() const
+{
+    if (!m_pTarget)
+        return false;
+    const win32::WindowHandle handle = win32::nativeHandle(m_pTarget);
+    return handle && !win32::isZoomed(handle) && !win32::isIconic(handle)
+        && m_pTarget->isVisible();
+}
+
+void ClipedWindowShadowForWin::follow()
+{
+    if (m_pTarget)
+        setGeometry(followedGeometry());
+}
+
+void ClipedWindowShadowForWin::placeBelow()
+{
+    const win32::WindowHandle self = win32::nativeHandle(this);
+    const win32::WindowHandle target = win32::nativeHandle(m_pTarget);
+    if (self && target)
+        win32::placeBelow(self, target);
+}
+
+void ClipedWindowShadowForWin::showNow()
+{
+    if (!s_shadowsEnabled)
+        return;
+    show();
+    placeBelow();
+    follow();
+}
+
+void ClipedWindowShadowForWin::hideShadow()
+{
+    m_bTargetPainted = false;
+    hide();
+}
+
+void ClipedWindowShadowForWin::tryShow(bool hideOtherwise)
+{
+    if (targetShowable()) {
+        if (m_bTargetPainted)
+            showNow();
+        else if (!m_nShowTimerId)
+            m_nShowTimerId = startTimer(50, Qt::CoarseTimer);
+    } else if (hideOtherwise && win32::nativeHandle(m_pTarget)) {
+        hideShadow();
+    }
+}
+
+void ClipedWindowShadowForWin::stopTimer(int *timerId)
+{
+    if (*timerId) {
+        killTimer(*timerId);
+        *timerId = 0;
+    }
+}
+
+bool ClipedWindowShadowForWin::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_pTarget || !m_pTarget)
+        return false;
+    switch (event->type()) {
+    case QEvent::Paint:
+        m_bTargetPainted = true;
+        if (m_nShowTimerId) {
+            stopTimer(&m_nShowTimerId);
+            if (targetShowable())
+                showNow();
+        } else if (isHidden() && targetShowable()) {
+            showNow();
+        } else if (isVisible() && geometry() != followedGeometry()) {
+            follow();
+        }
+        break;
+    case QEvent::Move:
+        if (isVisible() && m_pTarget->isVisible())
+            follow();
+        break;
+    case QEvent::Resize:
+        if (isVisible() && m_pTarget->isVisible() && m_pTarget->windowHandle()) {
+            if (minimizedOrMaximized(m_pTarget->windowHandle()->windowStates()))
+                hideShadow();
+            else
+                follow();
+        }
+        break;
+    case QEvent::Show:
+        if (!m_pTarget->windowHandle()
+            || !minimizedOrMaximized(m_pTarget->windowHandle()->windowStates())) {
+            follow();
+            tryShow(false);
+        }
+        break;
+    case QEvent::Hide:
+        hideShadow();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void ClipedWindowShadowForWin::destroyed(QObject *obj)
+{
+    if (obj && obj == m_pTarget) {
+        m_pTarget = nullptr;
+        hideShadow();
+    }
+}
+
+void ClipedWindowShadowForWin::windowStateChanged(Qt::WindowState windowState)
+{
+    if (windowState == Qt::WindowMinimized || windowState == Qt::WindowMaximized)
+        hideShadow();
+    else if (windowState == Qt::WindowNoState)
+        tryShow(true);
+}
+
+void ClipedWindowShadowForWin::visibleChanged(bool arg)
+{
+    if (!arg) {
+        hideShadow();
+        return;
+    }
+    if (m_pTarget && m_pTarget->windowHandle()
+        && !minimizedOrMaximized(m_pTarget->windowHandle()->windowStates())) {
+        follow();
+        tryShow(false);
+    }
+}
+
+void ClipedWindowShadowForWin::onTargetNativeEvent(unsigned message, const win32::Msg &msg)
+{
+    const bool bothVisible = isVisible() && m_pTarget && m_pTarget->isVisible();
+    switch (message) {
+    case win32::MsgSetFocus:
+        placeBelow();
+        break;
+    case win32::MsgShowWindow:
+        if (msg.wParam == 0)
+            hideShadow();
+        else
+            tryShow(true);
+        break;
+    case win32::MsgWindowPosChanging:
+    case win32::MsgWindowPosChanged:
+        if (bothVisible) {
+            follow();
+            placeBelow();
+        }
+        break;
+    case win32::MsgExitSizeMove:
+        if (bothVisible)
+            follow();
+        break;
+    case win32::MsgCompositionChanged:
+        tryShow(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void ClipedWindowShadowForWin::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_nShowTimerId) {
+        stopTimer(&m_nShowTimerId);
+        if (targetShowable()) {
+            showNow();
+            qDebug("**********delay show window shadow");
+        }
+    } else {
+        QWidget::timerEvent(event);
+    }
+}

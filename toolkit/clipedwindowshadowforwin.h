@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+
+namespace win32 {
+struct Msg;
+}
+
+// The shadow of a frameless window: a translucent, click-through tool window
+// that paints a nine-slice shadow image around its target and follows it. It
+// is hidden while the target is hidden, minimised or maximised.
+class ClipedWindowShadowForWin : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(ClipedWindowShadowForWin)
+
+public:
+    ClipedWindowShadowForWin(QWidget *parent, int shadowType);
+    ~ClipedWindowShadowForWin() override;
+
+    void setTarget(QWidget *target);
+    QWidget *target() const { return m_pTarget; }
+    int margin() const { return m_nMargin; }
+    // The rectangle the shadow covers for the target's current geometry.
+    QRect followedGeometry() const;
+
+    // Messages the target passes on (focus, show, placement, end of a drag).
+    void onTargetNativeEvent(unsigned message, const win32::Msg &msg);
+
+    // A translucent window needs a compositing window manager, without which
+    // the shadow shows as a dark band; hosts without one switch shadows off.
+    static void setShadowsEnabled(bool enabled);
+    static bool shadowsEnabled();
+
+public slots:
+    void destroyed(QObject *obj = nullptr);
+    void windowStateChanged(Qt::WindowState windowState);
+    void visibleChanged(bool arg);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    bool targetShowable() const;
+    void follow();
+    void placeBelow();
+    void showNow();
+    void hideShadow();
+    void tryShow(bool hideOtherwise);
+    void stopTimer(int *timerId);
+
+    QWidget *m_pShadowImage = nullptr;
+    QWidget *m_pTarget = nullptr;
+    int m_nMargin = 8;
+    int m_nShowTimerId = 0;
+    bool m_bTargetPainted = false;
+};
