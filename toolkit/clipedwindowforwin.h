@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/clipedwindowshadowforwin.h"
 #include "win32/messagesource.h"
 
 #include <QMargins>
@@ -7,7 +8,6 @@
 #include <QRect>
 #include <QWidget>
 
-class ClipedWindowShadowForWin;
 class CustomTitleBarWin;
 
 // The frameless top-level window of every hosted form: its own border

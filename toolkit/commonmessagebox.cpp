@@ -1,0 +1,169 @@
+#include "toolkit/commonmessagebox.h"
+
+#include "toolkit/clipedwindowforwin.h"
+#include "toolkit/commonwnd.h"
+#include "toolkit/customtitlebarwin.h"
+#include "toolkit/messageboxclient.h"
+#include "toolkit/messageboxwindow.h"
+
+#include <QHBoxLayout>
+
+CommonMessageBox::CommonMessageBox(QWidget *owner, int buttonSet)
+    : QWidget(nullptr)
+    , m_nButtonSet(buttonSet)
+    , m_pOwner(owner)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pClient = new MessageBoxClient(this);
+    m_pClient->setDelegate(this);
+    m_pClient->setButtonSet(buttonSet);
+    layout->addWidget(m_pClient);
+    const QMargins m = layout->contentsMargins();
+    setFixedSize(m_pClient->width() + m.left() + m.right(),
+                 m_pClient->height() + m.top() + m.bottom());
+}
+
+CommonMessageBox::~CommonMessageBox()
+{
+    endWithoutAnswer();
+    // Deleted by its creator while the window still shows it: leave the
+    // window's tree first, so that deleting the window does not delete the
+    // box a second time.
+    if (m_pWnd && m_pWnd->window())
+        setParent(nullptr);
+    delete m_pWnd;
+}
+
+void CommonMessageBox::endWithoutAnswer()
+{
+    if (m_bAnswered)
+        return;
+    m_bAnswered = true;
+    if (m_nButtonSet == 4)
+        emit onEndByClickedYes(m_bCheckState);
+    else if (m_nButtonSet == 1 || m_nButtonSet == 2)
+        emit onEndByClickedNo(m_bCheckState);
+}
+
+void CommonMessageBox::destroyedNotify(QObject *)
+{
+    endWithoutAnswer();
+}
+
+void CommonMessageBox::setButtonTexts(const QString &yesText, const QString &noText)
+{
+    if (m_pClient)
+        m_pClient->setButtonTexts(yesText, noText);
+}
+
+void CommonMessageBox::setHighlightButton(int which)
+{
+    if (m_pClient)
+        m_pClient->setHighlightButton(which);
+}
+
+void CommonMessageBox::setButtonOrder(int order)
+{
+    if (m_pClient)
+        m_pClient->setButtonOrder(order);
+}
+
+void CommonMessageBox::setContent(const QString &text, bool richText)
+{
+    if (m_pClient)
+        m_pClient->setContent(text, richText);
+}
+
+void CommonMessageBox::setTitle(const QString &title)
+{
+    if (m_pClient)
+        m_pClient->setTitle(title);
+}
+
+void CommonMessageBox::show()
+{
+    if (m_bShown)
+        return;
+    m_bShown = true;
+    delete m_pWnd;
+    m_pWnd = new CommonWnd<MessageBoxWindow>(1, 0, false);
+    ClipedWindowForWin *window = m_pWnd->window();
+    MessageBoxWindow *form = m_pWnd->client();
+    if (!window || !form)
+        return;
+
+    m_pWnd->setButtonFlags(CustomTitleBarWin::ButtonClose, true, false);
+    if (CustomTitleBarWin *bar = window->getTitleBar()) {
+        bar->setRightMargin(5);
+        bar->setTitleHeight(40);
+    }
+    m_pWnd->applyTitleBar();
+
+    if (m_pOwner)
+        window->setParent(m_pOwner->window(), window->windowFlags());
+    window->setWindowFlags(window->windowFlags() | Qt::Dialog);
+    window->setWindowModality(Qt::WindowModal);
+
+    auto *formLayout = new QHBoxLayout(form);
+    formLayout->setContentsMargins(0, 0, 0, 0);
+    setParent(form);
+    formLayout->addWidget(this);
+    m_pWnd->setClientSize(width(), height());
+
+    if (m_pOwner) {
+        QWidget *ownerWindow = m_pOwner->window();
+        if (ownerWindow->isMinimized())
+            ownerWindow->showNormal();
+        ownerWindow->show();
+        const QRect o = ownerWindow->geometry();
+        window->setGeometry(o.x() + (o.width() - width()) / 2,
+                            o.y() + (o.height() - height()) / 2, width(), height());
+    } else {
+        m_pWnd->moveToCenter();
+    }
+
+    m_pWindow = window;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->raise();
+    window->setObjectName(QStringLiteral("CommonMessageBox"));
+    window->showNormal();
+    window->QWidget::show();
+}
+
+void CommonMessageBox::onClickedYes()
+{
+    if (!m_pWindow)
+        return;
+    m_bAnswered = true;
+    emit onEndByClickedYes(m_bCheckState);
+    m_pWindow->close();
+}
+
+void CommonMessageBox::onClickedNo()
+{
+    if (!m_pWindow)
+        return;
+    m_bAnswered = true;
+    emit onEndByClickedNo(m_bCheckState);
+    m_pWindow->close();
+}
+
+void CommonMessageBox::onClickedCustomOperation(int operationIndex)
+{
+    if (!m_pWindow)
+        return;
+    m_bAnswered = true;
+    emit onEndByClickedCustomOperation(operationIndex, m_bCheckState, nullptr);
+    m_pWindow->close();
+}
+
+void CommonMessageBox::onCheckStateChanged(bool checked)
+{
+    m_bCheckState = checked;
+}
+
+void CommonMessageBox::onLinkActivated(const QString &link)
+{
+    emit onTextLinkActivated(link);
+}
