@@ -44,13 +44,14 @@ void CommonWndBase::build(int shadowType, int titleBarStyle, bool translucent,
     mask->setObjectName(QStringLiteral("GLOABLE_MASK_STYLE"));
     mask->setStyleSheet(QString::fromLocal8Bit(qgetenv("GLOABLE_MASK_STYLE")));
     mask->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Set before the form arrives: switching the mode later would size every
+    // widget to the mask's geometry.
+    stack->setStackingMode(QStackedLayout::StackAll);
 
+    // The mask goes in first, so that it is current and lies over the form.
     m_pForm = makeForm(clientFrame);
-    // The mask goes in first, so that it is current and lies over the form;
-    // stacking everything afterwards keeps the form shown below it.
     stack->addWidget(mask);
     stack->addWidget(m_pForm);
-    stack->setStackingMode(QStackedLayout::StackAll);
 
     m_pWindow->setClientWidget(clientFrame);
 

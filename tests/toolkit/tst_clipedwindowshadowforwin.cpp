@@ -1,0 +1,121 @@
+#include "toolkit/clipedwindowshadowforwin.h"
+
+#include <QtTest>
+
+#include <memory>
+
+class tst_ClipedWindowShadowForWin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void followsItsTarget_data();
+    void followsItsTarget();
+    void hidesWithItsTarget();
+    void staysOutOfTheWay();
+    void canBeSwitchedOff();
+};
+
+namespace {
+
+std::unique_ptr<QWidget> shownTarget()
+{
+    auto target = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+    target->setGeometry(100, 100, 800, 600);
+    target->show();
+    if (!QTest::qWaitForWindowExposed(target.get()))
+        return nullptr;
+    return target;
+}
+
+} // namespace
+
+void tst_ClipedWindowShadowForWin::followsItsTarget_data()
+{
+    QTest::addColumn<int>("shadowType");
+    QTest::addColumn<QRect>("expected");
+
+    QTest::addRow("main window") << 0 << QRect(84, 84, 832, 632);
+    QTest::addRow("dialog") << 1 << QRect(88, 88, 824, 624);
+}
+
+void tst_ClipedWindowShadowForWin::followsItsTarget()
+{
+    QFETCH(int, shadowType);
+    QFETCH(QRect, expected);
+
+    auto target = shownTarget();
+    QVERIFY(target);
+    ClipedWindowShadowForWin shadow(nullptr, shadowType);
+    shadow.setAttribute(Qt::WA_DeleteOnClose, false);
+    shadow.setTarget(target.get());
+    target->update();
+    QTRY_VERIFY(shadow.isVisible());
+    QCOMPARE(shadow.geometry(), expected);
+
+    target->move(150, 100);
+    QTRY_COMPARE(shadow.geometry(), expected.translated(50, 0));
+    target->resize(700, 600);
+    QTRY_COMPARE(shadow.geometry().width(), 700 + expected.width() - 800);
+}
+
+void tst_ClipedWindowShadowForWin::hidesWithItsTarget()
+{
+    auto target = shownTarget();
+    QVERIFY(target);
+    ClipedWindowShadowForWin shadow(nullptr, 0);
+    shadow.setAttribute(Qt::WA_DeleteOnClose, false);
+    shadow.setTarget(target.get());
+    QTRY_VERIFY(shadow.isVisible());
+
+    target->showMaximized();
+    QTRY_VERIFY(!shadow.isVisible());
+    target->showNormal();
+    QTRY_VERIFY(shadow.isVisible());
+    QCOMPARE(shadow.geometry(), QRect(84, 84, 832, 632));
+
+    target->showMinimized();
+    QTRY_VERIFY(!shadow.isVisible());
+    target->showNormal();
+    QTRY_VERIFY(shadow.isVisible());
+
+    target->hide();
+    QVERIFY(!shadow.isVisible());
+    target->show();
+    QTRY_VERIFY(shadow.isVisible());
+
+    target.reset();
+    QVERIFY(!shadow.target());
+    QVERIFY(!shadow.isVisible());
+}
+
+void tst_ClipedWindowShadowForWin::staysOutOfTheWay()
+{
+    ClipedWindowShadowForWin shadow(nullptr, 1);
+    const Qt::WindowFlags flags = shadow.windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(flags & Qt::FramelessWindowHint);
+    QVERIFY(flags & Qt::WindowDoesNotAcceptFocus);
+    QVERIFY(flags & Qt::WindowTransparentForInput);
+    QVERIFY(shadow.testAttribute(Qt::WA_ShowWithoutActivating));
+    QVERIFY(shadow.testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(shadow.findChild<QWidget *>("shadow")->styleSheet().contains(
+        "url(:/res/wnd_shadow_win/common_window_cliped_shadow.png) 30 30 30 30 stretch"));
+}
+
+void tst_ClipedWindowShadowForWin::canBeSwitchedOff()
+{
+    auto target = shownTarget();
+    QVERIFY(target);
+    ClipedWindowShadowForWin::setShadowsEnabled(false);
+    ClipedWindowShadowForWin shadow(nullptr, 0);
+    shadow.setAttribute(Qt::WA_DeleteOnClose, false);
+    shadow.setTarget(target.get());
+    target->repaint();
+    QTest::qWait(80); // past the delayed show
+    ClipedWindowShadowForWin::setShadowsEnabled(true);
+    QVERIFY(!shadow.isVisible());
+}
+
+QTEST_MAIN(tst_ClipedWindowShadowForWin)
+#include "tst_clipedwindowshadowforwin.moc"
