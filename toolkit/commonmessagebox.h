@@ -1,11 +1,11 @@
 #pragma once
 
+#include "toolkit/messageboxclient.h"
 #include "toolkit/messageboxdelegate.h"
 
 #include <QPointer>
 #include <QWidget>
 
-class MessageBoxClient;
 class MessageBoxWindow;
 template<class T>
 class CommonWnd;

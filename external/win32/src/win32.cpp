@@ -181,15 +181,12 @@ bool setWindowPos(WindowHandle window, ZOrder order, const QRect &rect, unsigned
 
 void placeBelow(WindowHandle window, WindowHandle target)
 {
-    // Window systems here stack top-level windows only by raising them, so the
-    // pair is re-stacked while the target is in front anyway; raising an
-    // inactive target would lift it over the user's other windows.
+    // Top-level windows are stacked here only by raising them: the pair is
+    // raised together, the target last.
     if (!window || !target || !window->isVisible() || !target->isVisible())
         return;
-    if (target->isActiveWindow()) {
-        window->raise();
-        target->raise();
-    }
+    window->raise();
+    target->raise();
 }
 
 MonitorHandle monitorFromRect(const QRect &rect)
