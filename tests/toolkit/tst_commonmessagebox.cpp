@@ -49,7 +49,7 @@ private slots:
     void linksAreReportedNotOpened();
     void outsideTextStaysPlain();
     void modalOverTheOwner();
-    void neverShown();
+    void deletedByItsCreator();
 };
 
 void tst_CommonMessageBox::buttonSets_data()
@@ -202,12 +202,21 @@ void tst_CommonMessageBox::modalOverTheOwner()
     QCOMPARE(yes.count(), 1);
 }
 
-void tst_CommonMessageBox::neverShown()
+void tst_CommonMessageBox::deletedByItsCreator()
 {
     auto *box = new CommonMessageBox(nullptr, 4);
     QSignalSpy yes(box, &CommonMessageBox::onEndByClickedYes);
-    delete box;
+    delete box; // never shown
     QCOMPARE(yes.count(), 1);
+
+    // Shown: the window goes with it, and nothing is deleted twice.
+    box = new CommonMessageBox(nullptr, 2);
+    QSignalSpy no(box, &CommonMessageBox::onEndByClickedNo);
+    box->show();
+    QPointer<QWidget> window = box->boxWindow();
+    delete box;
+    QVERIFY(!window);
+    QCOMPARE(no.count(), 1);
 }
 
 QTEST_MAIN(tst_CommonMessageBox)

@@ -161,6 +161,12 @@ void tst_FormCommonDialog::modalBlocksTheOwner()
     QVERIFY(static_cast<ClipedWindowForWin *>(window)->isResizable());
     QTRY_VERIFY(QApplication::activeModalWidget() == window
                 || QGuiApplication::modalWindow() == window->windowHandle());
+
+    // Made a dialog of the owner after it was first shown, the window still
+    // follows its own state in the title bar.
+    window->showMaximized();
+    QTRY_VERIFY(window->findChild<QPushButton *>("restoreButton")->isVisible());
+    QVERIFY(window->mask().isEmpty());
     dialog->closeCommonDialog();
     QTRY_VERIFY(!dialog);
 }
