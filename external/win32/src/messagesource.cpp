@@ -21,6 +21,20 @@ MessageSource::MessageSource(QWidget *window)
     watchWindowHandle();
 }
 
+MessageSource::~MessageSource()
+{
+    releaseCursor();
+}
+
+void MessageSource::releaseCursor()
+{
+    // The cursor is the application's: give back only what this window took.
+    if (m_bCursorSet) {
+        m_bCursorSet = false;
+        restoreCursor();
+    }
+}
+
 MessageSource *MessageSource::of(QWidget *window)
 {
     if (!window)
@@ -106,7 +120,7 @@ bool MessageSource::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::Leave:
         if (!m_bDragging)
-            restoreCursor();
+            releaseCursor();
         break;
     default:
         break;
@@ -147,9 +161,10 @@ bool MessageSource::windowMouseEvent(QEvent *event)
 
     if (type == QEvent::MouseMove) {
         const qintptr cursorParam = makeLParam(int(hit), int(QEvent::MouseMove));
-        if (hit == HitClient
-            || !send(MsgSetCursor, quintptr(m_pWindow), cursorParam, global))
-            restoreCursor();
+        if (hit != HitClient && send(MsgSetCursor, quintptr(m_pWindow), cursorParam, global))
+            m_bCursorSet = true;
+        else
+            releaseCursor();
         return false;
     }
 
@@ -183,7 +198,7 @@ void MessageSource::dragTo(const QPoint &globalPos)
 void MessageSource::endDrag()
 {
     m_bDragging = false;
-    restoreCursor();
+    releaseCursor();
     send(MsgExitSizeMove, 0, 0, QPoint());
 }
 

@@ -47,6 +47,7 @@ protected:
 
 private:
     explicit MessageSource(QWidget *window);
+    ~MessageSource() override;
 
     bool send(unsigned message, quintptr wParam, qintptr lParam, const QPoint &point,
               long *result = nullptr);
@@ -54,12 +55,12 @@ private:
     bool windowMouseEvent(QEvent *event);
     void dragTo(const QPoint &globalPos);
     void endDrag();
+    void releaseCursor();
 
     QWidget *m_pWindow;
     MessageHandler *m_pHandler = nullptr;
     QPointer<QWindow> m_pWatched;
     bool m_bCursorSet = false;
-    bool m_bPainted = false;
     bool m_bDragging = false;
     Qt::Edges m_dragEdges;
     QPoint m_ptDragStart;
