@@ -20,8 +20,8 @@ constexpr int kSliderBorder = 2;
 
 } // namespace
 
-ClipedWindowForWin::ClipedWindowForWin(QWidget *parent, int shadowType, int titleBarStyle,
-                                       bool translucent)
+ClipedWindowForWin::ClipedWindowForWin(
+    QWidget *parent, int shadowType, int titleBarStyle, bool translucent)
     : QWidget(parent)
     , m_nShadowType(shadowType)
     , m_bTranslucent(translucent)
@@ -141,7 +141,7 @@ bool ClipedWindowForWin::event(QEvent *event)
     case QEvent::Show:
         if (!m_bStateSignalConnected && windowHandle()) {
             connect(windowHandle(), &QWindow::windowStateChanged, this,
-                    &ClipedWindowForWin::windowStateChanged);
+                &ClipedWindowForWin::windowStateChanged);
             m_bStateSignalConnected = true;
             relayoutTitleBar();
         }
@@ -279,7 +279,7 @@ void ClipedWindowForWin::placeInto(QWidget *content, QWidget *home)
         homeLayout->addWidget(content);
         const QMargins m = homeLayout->contentsMargins();
         content->setGeometry(m.left(), m.top(), home->width() - m.left() - m.right(),
-                             home->height() - m.top() - m.bottom());
+            home->height() - m.top() - m.bottom());
     }
 }
 
@@ -334,8 +334,8 @@ void ClipedWindowForWin::enterContentMode(QWidget *content, QWidget *home)
 
     win32::MonitorInfo info;
     if (win32::getMonitorInfo(win32::monitorFromRect(m_rcSaved), &info))
-        win32::setWindowPos(this, win32::ZOrder::Top, info.monitor,
-                            win32::PosShowWindow | win32::PosNoActivate);
+        win32::setWindowPos(
+            this, win32::ZOrder::Top, info.monitor, win32::PosShowWindow | win32::PosNoActivate);
     else
         showFullScreen();
 }
@@ -368,7 +368,7 @@ void ClipedWindowForWin::leaveContentMode(QWidget *content, QWidget *target)
 
     if (isFullScreen())
         showNormal();
-    win32::setWindowPos(this, win32::ZOrder::NoTopmost, m_rcSaved,
-                        win32::PosShowWindow | win32::PosNoActivate);
+    win32::setWindowPos(
+        this, win32::ZOrder::NoTopmost, m_rcSaved, win32::PosShowWindow | win32::PosNoActivate);
     applyCornerMask();
 }

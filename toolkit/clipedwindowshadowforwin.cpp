@@ -14,9 +14,8 @@ bool s_shadowsEnabled = true;
 
 QString shadowStyleSheet(int shadowType)
 {
-    const QLatin1String image = shadowType == 0
-        ? QLatin1String("main_window_cliped_shadow.png")
-        : QLatin1String("common_window_cliped_shadow.png");
+    const QLatin1String image = shadowType == 0 ? QLatin1String("main_window_cliped_shadow.png")
+                                                : QLatin1String("common_window_cliped_shadow.png");
     return QStringLiteral("#shadow{ border-top: 30; border-right: 30; border-bottom: 30; "
                           "border-left: 30; border-image: url(:/res/wnd_shadow_win/%1) "
                           "30 30 30 30 stretch; }")
@@ -56,8 +55,9 @@ ClipedWindowShadowForWin::ClipedWindowShadowForWin(QWidget *parent, int shadowTy
     setAttribute(Qt::WA_ShowWithoutActivating);
     // A tool window stays out of the taskbar; the band around the target must
     // let the pointer through to whatever lies below it.
-    setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint
-                   | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
+    const Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint
+        | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput;
+    setWindowFlags(windowFlags() | flags);
 }
 
 ClipedWindowShadowForWin::~ClipedWindowShadowForWin()
@@ -84,7 +84,7 @@ void ClipedWindowShadowForWin::setTarget(QWidget *target)
     connect(target, &QObject::destroyed, this, &ClipedWindowShadowForWin::destroyed);
     if (QWindow *handle = target->windowHandle()) {
         connect(handle, &QWindow::windowStateChanged, this,
-                &ClipedWindowShadowForWin::windowStateChanged);
+            &ClipedWindowShadowForWin::windowStateChanged);
         connect(handle, &QWindow::visibleChanged, this, &ClipedWindowShadowForWin::visibleChanged);
     }
     setVisible(false);
@@ -97,7 +97,7 @@ QRect ClipedWindowShadowForWin::followedGeometry() const
         return geometry();
     const QRect t = m_pTarget->geometry();
     return QRect(t.x() - m_nMargin, t.y() - m_nMargin, t.width() + 2 * m_nMargin,
-                 t.height() + 2 * m_nMargin);
+        t.height() + 2 * m_nMargin);
 }
 
 bool ClipedWindowShadowForWin::targetShowable() const

@@ -20,8 +20,8 @@ CommonMessageBox::CommonMessageBox(QWidget *owner, int buttonSet)
     m_pClient->setButtonSet(buttonSet);
     layout->addWidget(m_pClient);
     const QMargins m = layout->contentsMargins();
-    setFixedSize(m_pClient->width() + m.left() + m.right(),
-                 m_pClient->height() + m.top() + m.bottom());
+    setFixedSize(
+        m_pClient->width() + m.left() + m.right(), m_pClient->height() + m.top() + m.bottom());
 }
 
 CommonMessageBox::~CommonMessageBox()
@@ -117,8 +117,8 @@ void CommonMessageBox::show()
             ownerWindow->showNormal();
         ownerWindow->show();
         const QRect o = ownerWindow->geometry();
-        window->setGeometry(o.x() + (o.width() - width()) / 2,
-                            o.y() + (o.height() - height()) / 2, width(), height());
+        window->setGeometry(o.x() + (o.width() - width()) / 2, o.y() + (o.height() - height()) / 2,
+            width(), height());
     } else {
         m_pWnd->moveToCenter();
     }

@@ -7,8 +7,7 @@
 #include <QWidget>
 
 class MessageBoxWindow;
-template<class T>
-class CommonWnd;
+template<class T> class CommonWnd;
 
 // A question or notice in its own frameless window, modal to the window of
 // the widget that asks. show() returns at once; the answer comes only through
@@ -45,8 +44,8 @@ public:
 signals:
     void onEndByClickedYes(bool checkOperationResult);
     void onEndByClickedNo(bool checkOperationResult);
-    void onEndByClickedCustomOperation(int operationIndex, bool checkOperationResult,
-                                       QWidget *clientWidget);
+    void onEndByClickedCustomOperation(
+        int operationIndex, bool checkOperationResult, QWidget *clientWidget);
     void onTextLinkActivated(QString link);
 
 public slots:

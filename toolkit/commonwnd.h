@@ -5,8 +5,7 @@
 // Hosts a form T in a frameless window of its own. T is a QWidget built as
 // T(QWidget *parent) with a public `CommonWndDelegate *m_pWndDelegate`, which
 // the container points at itself so that the form can drive its window.
-template<class T>
-class CommonWnd : public CommonWndBase
+template<class T> class CommonWnd : public CommonWndBase
 {
 public:
     CommonWnd(int shadowType, int titleBarStyle, bool translucent)

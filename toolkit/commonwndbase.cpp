@@ -33,7 +33,7 @@ CommonWndBase::~CommonWndBase()
 }
 
 void CommonWndBase::build(int shadowType, int titleBarStyle, bool translucent,
-                          const std::function<QWidget *(QWidget *)> &makeForm)
+    const std::function<QWidget *(QWidget *)> &makeForm)
 {
     m_pWindow = new ClipedWindowForWin(nullptr, shadowType, titleBarStyle, translucent);
 
@@ -74,9 +74,9 @@ void CommonWndBase::fitToScreen()
     if (available.isEmpty())
         return;
     const QSize formSize(std::min(available.width(), m_pForm->width()),
-                         std::min(available.height(), m_pForm->height()));
+        std::min(available.height(), m_pForm->height()));
     const QSize formMinimum(std::min(available.width(), m_pForm->minimumWidth()),
-                            std::min(m_pForm->minimumHeight(), available.height()));
+        std::min(m_pForm->minimumHeight(), available.height()));
     m_pForm->setMinimumSize(formMinimum);
     m_pForm->resize(formSize);
 
@@ -91,8 +91,8 @@ void CommonWndBase::setButtonFlags(unsigned flags, bool resizableFromFlags, bool
     if (!m_pWindow || !m_pWindow->getTitleBar())
         return;
     m_pWindow->getTitleBar()->setButtonFlags(flags);
-    m_bResizable = resizableFromFlags ? bool(flags & CustomTitleBarWin::ButtonMaximize)
-                                      : resizable;
+    const bool maximizable = flags & CustomTitleBarWin::ButtonMaximize;
+    m_bResizable = resizableFromFlags ? maximizable : resizable;
     if (m_bResizable) {
         if (m_pWindow->minimumSize() == m_pWindow->maximumSize()) {
             const QSize kept = m_pWindow->size();
@@ -158,7 +158,7 @@ void CommonWndBase::moveToCenter()
     if (available.isEmpty())
         return;
     m_pWindow->move(available.x() + (available.width() - m_pWindow->width()) / 2,
-                    available.y() + (available.height() - m_pWindow->height()) / 2);
+        available.y() + (available.height() - m_pWindow->height()) / 2);
 }
 
 void CommonWndBase::setClientSize(int w, int h)

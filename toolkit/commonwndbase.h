@@ -47,7 +47,7 @@ protected:
     // Builds, shows, centres and registers the window; makeForm creates the
     // form under the parent it is given.
     void build(int shadowType, int titleBarStyle, bool translucent,
-               const std::function<QWidget *(QWidget *)> &makeForm);
+        const std::function<QWidget *(QWidget *)> &makeForm);
 
     ClipedWindowForWin *m_pWindow = nullptr;
 

@@ -6,8 +6,11 @@
 CustomTitleBarWin *createCustomTitleBar(QWidget *parent, int style)
 {
     switch (style) {
-    case 0: return new CustomTitleBarWinBlack(parent);
-    case 1: return new CustomTitleBarWinLight(parent);
-    default: return nullptr;
+    case 0:
+        return new CustomTitleBarWinBlack(parent);
+    case 1:
+        return new CustomTitleBarWinLight(parent);
+    default:
+        return nullptr;
     }
 }

@@ -6,8 +6,8 @@
 
 namespace {
 
-QPushButton *makeButton(QWidget *bar, const char *name, const QString &sheet,
-                        QSizePolicy::Policy horizontal)
+QPushButton *makeButton(
+    QWidget *bar, const char *name, const QString &sheet, QSizePolicy::Policy horizontal)
 {
     // A plain push button of the fixed 32 px caption size.
     auto *button = new QPushButton(bar);
@@ -23,8 +23,8 @@ QPushButton *makeButton(QWidget *bar, const char *name, const QString &sheet,
 
 } // namespace
 
-CustomTitleBarWinBase::CustomTitleBarWinBase(QWidget *parent, Variant variant,
-                                             const char *objectName)
+CustomTitleBarWinBase::CustomTitleBarWinBase(
+    QWidget *parent, Variant variant, const char *objectName)
     : QWidget(parent)
 {
     if (this->objectName().isEmpty())
@@ -43,15 +43,15 @@ CustomTitleBarWinBase::CustomTitleBarWinBase(QWidget *parent, Variant variant,
     m_pRightSpacer = new QSpacerItem(1, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
     m_pLayout->addItem(m_pRightSpacer);
 
-    m_pCloseButton = makeButton(this, "closeButton", buttonStyleSheet("close", variant),
-                                QSizePolicy::Fixed);
+    m_pCloseButton
+        = makeButton(this, "closeButton", buttonStyleSheet("close", variant), QSizePolicy::Fixed);
     m_pCloseButton->setIconSize(QSize(16, 16));
-    m_pRestoreButton = makeButton(this, "restoreButton", buttonStyleSheet("restore", variant),
-                                  QSizePolicy::Maximum);
-    m_pMaxButton = makeButton(this, "maxButton", buttonStyleSheet("maximize", variant),
-                              QSizePolicy::Maximum);
-    m_pMinButton = makeButton(this, "minButton", buttonStyleSheet("minimize", variant),
-                              QSizePolicy::Maximum);
+    m_pRestoreButton = makeButton(
+        this, "restoreButton", buttonStyleSheet("restore", variant), QSizePolicy::Maximum);
+    m_pMaxButton = makeButton(
+        this, "maxButton", buttonStyleSheet("maximize", variant), QSizePolicy::Maximum);
+    m_pMinButton = makeButton(
+        this, "minButton", buttonStyleSheet("minimize", variant), QSizePolicy::Maximum);
     m_pMinButton->setLayoutDirection(Qt::RightToLeft);
     m_pLayout->addWidget(m_pCloseButton);
     m_pLayout->addWidget(m_pRestoreButton);
@@ -66,16 +66,16 @@ CustomTitleBarWinBase::CustomTitleBarWinBase(QWidget *parent, Variant variant,
 
     connect(m_pMinButton, &QPushButton::clicked, this, &CustomTitleBarWinBase::onBnClickedMin);
     connect(m_pMaxButton, &QPushButton::clicked, this, &CustomTitleBarWinBase::onBnClickedMax);
-    connect(m_pRestoreButton, &QPushButton::clicked, this,
-            &CustomTitleBarWinBase::onBnClickedRestore);
-    connect(m_pCloseButton, &QPushButton::clicked, this,
-            &CustomTitleBarWinBase::onBnClickedClose);
+    connect(
+        m_pRestoreButton, &QPushButton::clicked, this, &CustomTitleBarWinBase::onBnClickedRestore);
+    connect(m_pCloseButton, &QPushButton::clicked, this, &CustomTitleBarWinBase::onBnClickedClose);
 }
 
 QString CustomTitleBarWinBase::buttonStyleSheet(const QString &kind, Variant variant)
 {
     const bool dark = variant == Variant::Dark;
-    const struct {
+    const struct
+    {
         const char *selector;
         const char *state;
     } rules[] = {
@@ -86,7 +86,8 @@ QString CustomTitleBarWinBase::buttonStyleSheet(const QString &kind, Variant var
     };
     QStringList sheet;
     for (const auto &rule : rules) {
-        sheet << QStringLiteral("%1 {\n\tborder:none;\n\timage: url(:/res/title_button_win/%2%3);\n}")
+        sheet << QStringLiteral(
+            "%1 {\n\tborder:none;\n\timage: url(:/res/title_button_win/%2%3);\n}")
                      .arg(QLatin1String(rule.selector), kind, QLatin1String(rule.state));
     }
     return sheet.join(QLatin1Char('\n'));

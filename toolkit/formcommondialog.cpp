@@ -52,8 +52,8 @@ FormCommonDialog::FormCommonDialog(QWidget *owner, bool deleteOnClose)
     auto *background = new QWidget(this);
     background->setObjectName(QStringLiteral("background"));
     background->setAttribute(Qt::WA_StyledBackground);
-    background->setStyleSheet(QStringLiteral(
-        "QWidget#background {\n\tbackground-color: rgb(255, 255, 255, 100%);\n}"));
+    background->setStyleSheet(
+        QStringLiteral("QWidget#background {\n\tbackground-color: rgb(255, 255, 255, 100%);\n}"));
     layout()->addWidget(background);
     auto *column = new QVBoxLayout(background);
     column->setObjectName(QStringLiteral("verticalLayout"));
@@ -73,11 +73,11 @@ FormCommonDialog::FormCommonDialog(QWidget *owner, bool deleteOnClose)
     auto *back = new QPushButton(backArea);
     back->setObjectName(QStringLiteral("back"));
     back->setFixedSize(30, 30);
-    back->setStyleSheet(QStringLiteral(
-        "#back\n{\n\tborder: none;\n\timage: "
-        "url(:/res/content_bottom/conversation/btn_minimode_normal.png);\n}\n"
-        "#back:hover\n{\n\tborder: none;\n\timage: "
-        "url(:/res/content_bottom/conversation/btn_minimode_hover.png);\n}"));
+    back->setStyleSheet(
+        QStringLiteral("#back\n{\n\tborder: none;\n\timage: "
+                       "url(:/res/content_bottom/conversation/btn_minimode_normal.png);\n}\n"
+                       "#back:hover\n{\n\tborder: none;\n\timage: "
+                       "url(:/res/content_bottom/conversation/btn_minimode_hover.png);\n}"));
     backRow->addWidget(back);
     back->hide();
 
@@ -85,10 +85,10 @@ FormCommonDialog::FormCommonDialog(QWidget *owner, bool deleteOnClose)
     logo->setObjectName(QStringLiteral("logo"));
     logo->setFocusPolicy(Qt::NoFocus);
     logo->setAttribute(Qt::WA_TransparentForMouseEvents);
-    logo->setStyleSheet(QStringLiteral(
-        "QCheckBox#logo {\n\tspacing: 0px;\n\tcolor: #2F3742;\n}\n"
-        "QCheckBox#logo::indicator {\n\twidth: 20px;\n\theight: 20px;\n"
-        "\timage: url(:/res/message_box/logo.png);\n}"));
+    logo->setStyleSheet(
+        QStringLiteral("QCheckBox#logo {\n\tspacing: 0px;\n\tcolor: #2F3742;\n}\n"
+                       "QCheckBox#logo::indicator {\n\twidth: 20px;\n\theight: 20px;\n"
+                       "\timage: url(:/res/message_box/logo.png);\n}"));
 
     auto *spaceLogoTitle = new QWidget(top);
     spaceLogoTitle->setObjectName(QStringLiteral("space_logo_title"));
@@ -148,8 +148,7 @@ void FormCommonDialog::setClientWidget(QWidget *client)
 
 void FormCommonDialog::setDialogSize(const QSize &size)
 {
-    const QSize fixed(size.width(),
-                      size.height() + (m_bTopBarVisible ? kTopBarExtraHeight : 0));
+    const QSize fixed(size.width(), size.height() + (m_bTopBarVisible ? kTopBarExtraHeight : 0));
     setFixedSize(fixed);
     if (m_pWindow && m_pWnd)
         m_pWnd->setClientSize(fixed.width(), fixed.height());
@@ -214,14 +213,14 @@ void FormCommonDialog::placeWindow(int titleBarButtons)
     m_pWnd->setClientSize(width(), height());
     if (m_pOwner) {
         const QRect o = m_pOwner->window()->geometry();
-        window->setGeometry(o.x() + (o.width() - width()) / 2,
-                            o.y() + (o.height() - height()) / 2, width(), height());
+        window->setGeometry(o.x() + (o.width() - width()) / 2, o.y() + (o.height() - height()) / 2,
+            width(), height());
     }
     m_pWindow = window;
 
     int buttons = 0;
     for (int flag : {CustomTitleBarWin::ButtonClose, CustomTitleBarWin::ButtonMinimize,
-                     CustomTitleBarWin::ButtonMaximize}) {
+             CustomTitleBarWin::ButtonMaximize}) {
         if (titleBarButtons & flag)
             ++buttons;
     }

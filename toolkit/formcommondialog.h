@@ -5,8 +5,7 @@
 
 class CommonDialogWindow;
 class QLabel;
-template<class T>
-class CommonWnd;
+template<class T> class CommonWnd;
 
 // Puts a client widget into a dialog frame with a drag bar, logo and title,
 // shown in its own frameless window: modal to its owner's window, or

@@ -65,7 +65,8 @@ MessageBoxClient::MessageBoxClient(QWidget *parent)
     setObjectName(QStringLiteral("MessageBoxClient"));
     setFixedSize(360, 252);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#MessageBoxClient {\n\tbackground-color: rgb(255, 255, 255);\n}"));
+    setStyleSheet(
+        QStringLiteral("#MessageBoxClient {\n\tbackground-color: rgb(255, 255, 255);\n}"));
     setWindowTitle(tr("Form"));
 
     auto *column = new QVBoxLayout(this);
@@ -84,10 +85,10 @@ MessageBoxClient::MessageBoxClient(QWidget *parent)
     m_pTitle->setFont(enlargedFont(3));
     m_pTitle->setFocusPolicy(Qt::NoFocus);
     m_pTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_pTitle->setStyleSheet(QStringLiteral(
-        "QCheckBox#title {\n\tspacing: 8px;\n\tcolor: #2F3742;\n}\n"
-        "QCheckBox#title::indicator {\n\twidth: 20px;\n\theight: 20px;\n"
-        "\timage: url(:/res/message_box/logo.png);\n}"));
+    m_pTitle->setStyleSheet(
+        QStringLiteral("QCheckBox#title {\n\tspacing: 8px;\n\tcolor: #2F3742;\n}\n"
+                       "QCheckBox#title::indicator {\n\twidth: 20px;\n\theight: 20px;\n"
+                       "\timage: url(:/res/message_box/logo.png);\n}"));
     topRow->addStretch();
     topRow->addWidget(m_pTitle);
     topRow->addStretch();
@@ -181,11 +182,21 @@ void MessageBoxClient::setButtonSet(int set)
 {
     const bool single = set == 4 || set == 5;
     switch (set) {
-    case 1: setButtonTexts(tr("Ok"), tr("Cancel")); break;
-    case 2: setButtonTexts(tr("Yes"), tr("No")); break;
-    case 3: setButtonTexts(tr("Agree"), tr("Disagree")); break;
-    case 4: m_pBtnYes->setText(tr("I known")); break;
-    case 5: m_pBtnYes->setText(tr("Ok")); break;
+    case 1:
+        setButtonTexts(tr("Ok"), tr("Cancel"));
+        break;
+    case 2:
+        setButtonTexts(tr("Yes"), tr("No"));
+        break;
+    case 3:
+        setButtonTexts(tr("Agree"), tr("Disagree"));
+        break;
+    case 4:
+        m_pBtnYes->setText(tr("I known"));
+        break;
+    case 5:
+        m_pBtnYes->setText(tr("Ok"));
+        break;
     default:
         setButtonTexts(QString::fromUtf8("确定"), QString::fromUtf8("取消"));
         break;

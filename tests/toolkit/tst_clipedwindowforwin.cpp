@@ -6,8 +6,8 @@
 #include "toolkit/customtitlebarwin.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QSlider>
 #include <QtTest>
 
@@ -49,8 +49,7 @@ std::unique_ptr<ClipedWindowForWin> tst_ClipedWindowForWin::shownWindow(int titl
     return window;
 }
 
-long tst_ClipedWindowForWin::hitAt(ClipedWindowForWin *window, const QPoint &local,
-                                   bool *handled)
+long tst_ClipedWindowForWin::hitAt(ClipedWindowForWin *window, const QPoint &local, bool *handled)
 {
     win32::Msg msg;
     msg.window = window;
@@ -191,10 +190,10 @@ void tst_ClipedWindowForWin::cornerMask()
     window->resize(100, 50);
     const QRegion mask = window->mask();
     for (const QPoint &corner : {QPoint(0, 0), QPoint(99, 0), QPoint(0, 49), QPoint(99, 49)})
-        QVERIFY2(!mask.contains(corner), qPrintable(QStringLiteral("%1,%2")
-                                                        .arg(corner.x()).arg(corner.y())));
-    for (const QPoint &kept : {QPoint(1, 0), QPoint(0, 1), QPoint(98, 49), QPoint(99, 48),
-                               QPoint(50, 25)})
+        QVERIFY2(!mask.contains(corner),
+            qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+    for (const QPoint &kept :
+        {QPoint(1, 0), QPoint(0, 1), QPoint(98, 49), QPoint(99, 48), QPoint(50, 25)})
         QVERIFY(mask.contains(kept));
 
     window->showMaximized();
@@ -292,8 +291,8 @@ void tst_ClipedWindowForWin::contentModeRefusesHalfRequests()
     QVERIFY(window);
     QWidget home;
     auto *content = new QWidget(&home);
-    ClipedWindowContentEvent enter(false, withContent ? content : nullptr,
-                                   withHome ? &home : nullptr);
+    ClipedWindowContentEvent enter(
+        false, withContent ? content : nullptr, withHome ? &home : nullptr);
     QCoreApplication::sendEvent(window.get(), &enter);
 
     QVERIFY(!window->isContentMode());

@@ -28,8 +28,7 @@ protected:
     }
 };
 
-template<class T>
-T *child(QWidget *parent, const char *name)
+template<class T> T *child(QWidget *parent, const char *name)
 {
     return parent->findChild<T *>(QLatin1String(name));
 }
@@ -59,9 +58,15 @@ void tst_CommonMessageBox::buttonSets_data()
     QTest::addColumn<QString>("noText");
     QTest::addColumn<QString>("unanswered");
 
-    QTest::addRow("ok, cancel") << 1 << "Ok" << "Cancel" << "no";
-    QTest::addRow("yes, no") << 2 << "Yes" << "No" << "no";
-    QTest::addRow("agree, disagree") << 3 << "Agree" << "Disagree" << "none";
+    QTest::addRow("ok, cancel") << 1 << "Ok"
+                                << "Cancel"
+                                << "no";
+    QTest::addRow("yes, no") << 2 << "Yes"
+                             << "No"
+                             << "no";
+    QTest::addRow("agree, disagree") << 3 << "Agree"
+                                     << "Disagree"
+                                     << "none";
     QTest::addRow("I known alone") << 4 << "I known" << QString() << "yes";
     QTest::addRow("ok alone") << 5 << "Ok" << QString() << "none";
     QTest::addRow("unknown set") << 7 << QString::fromUtf8("确定") << QString::fromUtf8("取消")

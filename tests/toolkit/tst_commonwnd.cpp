@@ -95,8 +95,8 @@ void tst_CommonWnd::showsFitsAndCentres()
     QCOMPARE(wnd.client()->size(), expected);
     QCOMPARE(window->minimumSize(), formMinimum.boundedTo(available.size()));
     QCOMPARE(window->pos(),
-             QPoint(available.x() + (available.width() - expected.width()) / 2,
-                    available.y() + (available.height() - expected.height()) / 2));
+        QPoint(available.x() + (available.width() - expected.width()) / 2,
+            available.y() + (available.height() - expected.height()) / 2));
     QCOMPARE(wnd.getClientWidth(), expected.width());
     QCOMPARE(wnd.getClientHeight(), expected.height());
     QCOMPARE(wnd.getWindowPos(), window->pos());

@@ -36,8 +36,10 @@ void tst_CustomTitleBarWin::factory_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("closeImage");
 
-    QTest::addRow("dark") << 0 << "CustomTitleBarWinBlack" << "close_normal.png";
-    QTest::addRow("light") << 1 << "CustomTitleBarWinLight" << "close_disable.png";
+    QTest::addRow("dark") << 0 << "CustomTitleBarWinBlack"
+                          << "close_normal.png";
+    QTest::addRow("light") << 1 << "CustomTitleBarWinLight"
+                           << "close_disable.png";
     QTest::addRow("none") << 2 << QString() << QString();
 }
 
@@ -59,8 +61,8 @@ void tst_CustomTitleBarWin::factory()
     const QString sheet = button(bar->widget(), "closeButton")->styleSheet();
     QVERIFY2(sheet.startsWith(QStringLiteral("QPushButton {\n\tborder:none;\n\timage: "
                                              "url(:/res/title_button_win/")
-                              + closeImage),
-             qPrintable(sheet));
+                 + closeImage),
+        qPrintable(sheet));
 }
 
 void tst_CustomTitleBarWin::layoutPerFlags_data()
@@ -99,11 +101,12 @@ void tst_CustomTitleBarWin::layoutPerFlags()
 
     QCOMPARE(owned->size(), QSize(width, 40));
     QStringList shown;
-    const struct {
+    const struct
+    {
         const char *object;
         const char *label;
-    } buttons[] = {{"closeButton", "close"}, {"restoreButton", "restore"},
-                   {"maxButton", "max"}, {"minButton", "min"}};
+    } buttons[] = {{"closeButton", "close"}, {"restoreButton", "restore"}, {"maxButton", "max"},
+        {"minButton", "min"}};
     for (const auto &b : buttons) {
         if (button(owned.get(), b.object)->isVisible())
             shown << QLatin1String(b.label);

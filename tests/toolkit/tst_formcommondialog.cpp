@@ -160,7 +160,7 @@ void tst_FormCommonDialog::modalBlocksTheOwner()
     QCOMPARE(window->windowModality(), Qt::WindowModal);
     QVERIFY(static_cast<ClipedWindowForWin *>(window)->isResizable());
     QTRY_VERIFY(QApplication::activeModalWidget() == window
-                || QGuiApplication::modalWindow() == window->windowHandle());
+        || QGuiApplication::modalWindow() == window->windowHandle());
 
     // Made a dialog of the owner after it was first shown, the window still
     // follows its own state in the title bar.
@@ -192,12 +192,12 @@ void tst_FormCommonDialog::titleFromOutside()
     QCOMPARE(titleOf(&dialog)->text(), QStringLiteral("Zembra"));
     QCOMPARE(titleOf(&dialog)->textFormat(), Qt::PlainText);
 
-    QMetaObject::invokeMethod(&dialog, "dialogSetWindow", Q_ARG(QString, "<b>Page</b>"),
-                              Q_ARG(int, 0), Q_ARG(int, 500));
+    QMetaObject::invokeMethod(
+        &dialog, "dialogSetWindow", Q_ARG(QString, "<b>Page</b>"), Q_ARG(int, 0), Q_ARG(int, 500));
     QCOMPARE(dialog.title(), QStringLiteral("<b>Page</b>"));
     QCOMPARE(dialog.size(), QSize(426, 307));
-    QMetaObject::invokeMethod(&dialog, "dialogSetWindow", Q_ARG(QString, QString()),
-                              Q_ARG(int, 640), Q_ARG(int, 480));
+    QMetaObject::invokeMethod(
+        &dialog, "dialogSetWindow", Q_ARG(QString, QString()), Q_ARG(int, 640), Q_ARG(int, 480));
     QCOMPARE(dialog.title(), QStringLiteral("<b>Page</b>"));
     QCOMPARE(dialog.size(), QSize(640, 540));
 }

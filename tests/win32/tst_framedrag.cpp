@@ -142,8 +142,8 @@ void tst_FrameDrag::messageBoxOverHostedWindow()
     QPointer<CommonMessageBox> box = new CommonMessageBox(wnd.client(), 1);
     QSignalSpy no(box.data(), &CommonMessageBox::onEndByClickedNo);
     box->setTitle(QStringLiteral("Leave the group"));
-    box->setContent(QStringLiteral("Leave \"Physics 101\"? Its messages stay on this computer."),
-                    false);
+    box->setContent(
+        QStringLiteral("Leave \"Physics 101\"? Its messages stay on this computer."), false);
     box->show();
     QWidget *boxWindow = box->boxWindow();
     QVERIFY(QTest::qWaitForWindowExposed(boxWindow));

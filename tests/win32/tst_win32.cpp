@@ -28,29 +28,29 @@ void tst_Win32::borderHitTest_data()
     // An 800 x 600 window throughout.
     QTest::addRow("top-left corner") << QPoint(3, 3) << none << 6 << int(win32::HitTopLeft);
     QTest::addRow("top-right corner") << QPoint(797, 3) << none << 6 << int(win32::HitTopRight);
-    QTest::addRow("bottom-left corner") << QPoint(3, 597) << none << 6
-                                        << int(win32::HitBottomLeft);
-    QTest::addRow("bottom-right corner") << QPoint(797, 597) << none << 6
-                                         << int(win32::HitBottomRight);
+    QTest::addRow("bottom-left corner")
+        << QPoint(3, 597) << none << 6 << int(win32::HitBottomLeft);
+    QTest::addRow("bottom-right corner")
+        << QPoint(797, 597) << none << 6 << int(win32::HitBottomRight);
     QTest::addRow("left edge") << QPoint(3, 300) << none << 6 << int(win32::HitLeft);
     QTest::addRow("right edge") << QPoint(799, 300) << none << 6 << int(win32::HitRight);
-    QTest::addRow("top edge, in the title area") << QPoint(400, 3) << none << 6
-                                                 << int(win32::HitTop);
+    QTest::addRow("top edge, in the title area")
+        << QPoint(400, 3) << none << 6 << int(win32::HitTop);
     QTest::addRow("bottom edge") << QPoint(400, 598) << none << 6 << int(win32::HitBottom);
-    QTest::addRow("title area below the border") << QPoint(400, 20) << none << 6
-                                                 << int(win32::HitClient);
+    QTest::addRow("title area below the border")
+        << QPoint(400, 20) << none << 6 << int(win32::HitClient);
     QTest::addRow("inside") << QPoint(400, 300) << none << 6 << int(win32::HitClient);
-    QTest::addRow("exactly the border width in") << QPoint(6, 6) << none << 6
-                                                 << int(win32::HitClient);
+    QTest::addRow("exactly the border width in")
+        << QPoint(6, 6) << none << 6 << int(win32::HitClient);
     QTest::addRow("on the edge itself") << QPoint(0, 0) << none << 6 << int(win32::HitClient);
     QTest::addRow("on the far edge") << QPoint(800, 300) << none << 6 << int(win32::HitClient);
-    QTest::addRow("slider border misses 3 px") << QPoint(3, 3) << none << 2
-                                               << int(win32::HitClient);
-    QTest::addRow("slider border takes 1 px") << QPoint(1, 1) << none << 2
-                                              << int(win32::HitTopLeft);
+    QTest::addRow("slider border misses 3 px")
+        << QPoint(3, 3) << none << 2 << int(win32::HitClient);
+    QTest::addRow("slider border takes 1 px")
+        << QPoint(1, 1) << none << 2 << int(win32::HitTopLeft);
     const QMargins ten(10, 10, 10, 10);
-    QTest::addRow("margins move the border in") << QPoint(13, 13) << ten << 6
-                                                << int(win32::HitTopLeft);
+    QTest::addRow("margins move the border in")
+        << QPoint(13, 13) << ten << 6 << int(win32::HitTopLeft);
     QTest::addRow("outside the margins") << QPoint(3, 3) << ten << 6 << int(win32::HitClient);
 }
 
@@ -107,16 +107,16 @@ void tst_Win32::resizedGeometry_data()
     // From (100, 100, 400 x 300), limits 200 x 150 to 600 x 400.
     QTest::addRow("right grows") << int(Qt::RightEdge) << QPoint(50, 9)
                                  << QRect(100, 100, 450, 300);
-    QTest::addRow("left keeps the right edge") << int(Qt::LeftEdge) << QPoint(50, 0)
-                                               << QRect(150, 100, 350, 300);
-    QTest::addRow("left stops at the minimum") << int(Qt::LeftEdge) << QPoint(350, 0)
-                                               << QRect(300, 100, 200, 300);
-    QTest::addRow("right stops at the maximum") << int(Qt::RightEdge) << QPoint(500, 0)
-                                                << QRect(100, 100, 600, 300);
-    QTest::addRow("top-left corner") << int(Qt::TopEdge | Qt::LeftEdge) << QPoint(-20, -30)
-                                     << QRect(80, 70, 420, 330);
-    QTest::addRow("bottom stops at the maximum") << int(Qt::BottomEdge) << QPoint(0, 300)
-                                                 << QRect(100, 100, 400, 400);
+    QTest::addRow("left keeps the right edge")
+        << int(Qt::LeftEdge) << QPoint(50, 0) << QRect(150, 100, 350, 300);
+    QTest::addRow("left stops at the minimum")
+        << int(Qt::LeftEdge) << QPoint(350, 0) << QRect(300, 100, 200, 300);
+    QTest::addRow("right stops at the maximum")
+        << int(Qt::RightEdge) << QPoint(500, 0) << QRect(100, 100, 600, 300);
+    QTest::addRow("top-left corner")
+        << int(Qt::TopEdge | Qt::LeftEdge) << QPoint(-20, -30) << QRect(80, 70, 420, 330);
+    QTest::addRow("bottom stops at the maximum")
+        << int(Qt::BottomEdge) << QPoint(0, 300) << QRect(100, 100, 400, 400);
 }
 
 void tst_Win32::resizedGeometry()
@@ -125,8 +125,8 @@ void tst_Win32::resizedGeometry()
     QFETCH(QPoint, delta);
     QFETCH(QRect, expected);
     QCOMPARE(win32::resizedGeometry(QRect(100, 100, 400, 300), Qt::Edges(edges), delta,
-                                    QSize(200, 150), QSize(600, 400)),
-             expected);
+                 QSize(200, 150), QSize(600, 400)),
+        expected);
 }
 
 QTEST_MAIN(tst_Win32)

@@ -39,8 +39,8 @@ MessageSource *MessageSource::of(QWidget *window)
 {
     if (!window)
         return nullptr;
-    const auto found = window->findChildren<MessageSource *>(QLatin1String(kSourceName),
-                                                             Qt::FindDirectChildrenOnly);
+    const auto found = window->findChildren<MessageSource *>(
+        QLatin1String(kSourceName), Qt::FindDirectChildrenOnly);
     return found.isEmpty() ? new MessageSource(window) : found.first();
 }
 
@@ -57,8 +57,8 @@ QPoint MessageSource::lastPointerPos() const
     return m_bPointerSeen ? m_ptLastPointer : QCursor::pos();
 }
 
-bool MessageSource::send(unsigned message, quintptr wParam, qintptr lParam, const QPoint &point,
-                         long *result)
+bool MessageSource::send(
+    unsigned message, quintptr wParam, qintptr lParam, const QPoint &point, long *result)
 {
     if (!m_pHandler)
         return false;
@@ -190,9 +190,8 @@ void MessageSource::dragTo(const QPoint &globalPos)
         m_pWindow->move(m_rcDragStart.topLeft() + delta);
         return;
     }
-    m_pWindow->setGeometry(resizedGeometry(m_rcDragStart, m_dragEdges, delta,
-                                           m_pWindow->minimumSize(),
-                                           m_pWindow->maximumSize()));
+    m_pWindow->setGeometry(resizedGeometry(
+        m_rcDragStart, m_dragEdges, delta, m_pWindow->minimumSize(), m_pWindow->maximumSize()));
 }
 
 void MessageSource::endDrag()

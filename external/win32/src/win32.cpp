@@ -50,31 +50,50 @@ int borderHitTest(const QPoint &pos, const QSize &size, const QMargins &margins,
 unsigned sysCommandForHit(int hit)
 {
     switch (hit) {
-    case HitLeft: return SysCommandSizeLeft;
-    case HitRight: return SysCommandSizeRight;
-    case HitTop: return SysCommandSizeTop;
-    case HitTopLeft: return SysCommandSizeTopLeft;
-    case HitTopRight: return SysCommandSizeTopRight;
-    case HitBottom: return SysCommandSizeBottom;
-    case HitBottomLeft: return SysCommandSizeBottomLeft;
-    case HitBottomRight: return SysCommandSizeBottomRight;
-    case HitCaption: return SysCommandMoveByCaption;
-    default: return 0;
+    case HitLeft:
+        return SysCommandSizeLeft;
+    case HitRight:
+        return SysCommandSizeRight;
+    case HitTop:
+        return SysCommandSizeTop;
+    case HitTopLeft:
+        return SysCommandSizeTopLeft;
+    case HitTopRight:
+        return SysCommandSizeTopRight;
+    case HitBottom:
+        return SysCommandSizeBottom;
+    case HitBottomLeft:
+        return SysCommandSizeBottomLeft;
+    case HitBottomRight:
+        return SysCommandSizeBottomRight;
+    case HitCaption:
+        return SysCommandMoveByCaption;
+    default:
+        return 0;
     }
 }
 
 Qt::Edges edgesForSysCommand(unsigned command)
 {
     switch (command) {
-    case SysCommandSizeLeft: return Qt::LeftEdge;
-    case SysCommandSizeRight: return Qt::RightEdge;
-    case SysCommandSizeTop: return Qt::TopEdge;
-    case SysCommandSizeTopLeft: return Qt::TopEdge | Qt::LeftEdge;
-    case SysCommandSizeTopRight: return Qt::TopEdge | Qt::RightEdge;
-    case SysCommandSizeBottom: return Qt::BottomEdge;
-    case SysCommandSizeBottomLeft: return Qt::BottomEdge | Qt::LeftEdge;
-    case SysCommandSizeBottomRight: return Qt::BottomEdge | Qt::RightEdge;
-    default: return {};
+    case SysCommandSizeLeft:
+        return Qt::LeftEdge;
+    case SysCommandSizeRight:
+        return Qt::RightEdge;
+    case SysCommandSizeTop:
+        return Qt::TopEdge;
+    case SysCommandSizeTopLeft:
+        return Qt::TopEdge | Qt::LeftEdge;
+    case SysCommandSizeTopRight:
+        return Qt::TopEdge | Qt::RightEdge;
+    case SysCommandSizeBottom:
+        return Qt::BottomEdge;
+    case SysCommandSizeBottomLeft:
+        return Qt::BottomEdge | Qt::LeftEdge;
+    case SysCommandSizeBottomRight:
+        return Qt::BottomEdge | Qt::RightEdge;
+    default:
+        return {};
     }
 }
 
@@ -99,7 +118,7 @@ unsigned cursorIdForHit(int hit)
 }
 
 QRect resizedGeometry(const QRect &start, Qt::Edges edges, const QPoint &delta,
-                      const QSize &minimum, const QSize &maximum)
+    const QSize &minimum, const QSize &maximum)
 {
     QRect r = start;
     const auto clampW = [&](int w) { return qBound(minimum.width(), w, maximum.width()); };
@@ -228,11 +247,16 @@ bool getMonitorInfo(MonitorHandle monitor, MonitorInfo *info)
 CursorHandle loadCursor(unsigned id)
 {
     switch (id) {
-    case CursorSizeNwse: return Qt::SizeFDiagCursor;
-    case CursorSizeNesw: return Qt::SizeBDiagCursor;
-    case CursorSizeWe: return Qt::SizeHorCursor;
-    case CursorSizeNs: return Qt::SizeVerCursor;
-    default: return kNoCursor;
+    case CursorSizeNwse:
+        return Qt::SizeFDiagCursor;
+    case CursorSizeNesw:
+        return Qt::SizeBDiagCursor;
+    case CursorSizeWe:
+        return Qt::SizeHorCursor;
+    case CursorSizeNs:
+        return Qt::SizeVerCursor;
+    default:
+        return kNoCursor;
     }
 }
 
@@ -276,12 +300,12 @@ bool postMessage(WindowHandle window, unsigned message, quintptr wParam, qintptr
 
     MessageSource *source = MessageSource::of(window);
     // A move by caption carries no point; the pointer is where the press was.
-    const QPoint at = lParam ? QPoint(qint16(loWord(quintptr(lParam))),
-                                      qint16(hiWord(quintptr(lParam))))
-                             : source->lastPointerPos();
+    const QPoint at = lParam
+        ? QPoint(qint16(loWord(quintptr(lParam))), qint16(hiWord(quintptr(lParam))))
+        : source->lastPointerPos();
     QWindow *handle = window->windowHandle();
-    const bool bySystem = handle
-        && (edges ? handle->startSystemResize(edges) : handle->startSystemMove());
+    const bool bySystem
+        = handle && (edges ? handle->startSystemResize(edges) : handle->startSystemMove());
     if (!bySystem)
         source->beginManualDrag(edges, at);
     return true;

@@ -50,7 +50,7 @@ private:
     ~MessageSource() override;
 
     bool send(unsigned message, quintptr wParam, qintptr lParam, const QPoint &point,
-              long *result = nullptr);
+        long *result = nullptr);
     void watchWindowHandle();
     bool windowMouseEvent(QEvent *event);
     void dragTo(const QPoint &globalPos);

@@ -107,8 +107,14 @@ struct Msg
     QPoint point;
 };
 
-inline unsigned loWord(quintptr v) { return unsigned(v & 0xFFFF); }
-inline unsigned hiWord(quintptr v) { return unsigned((v >> 16) & 0xFFFF); }
+inline unsigned loWord(quintptr v)
+{
+    return unsigned(v & 0xFFFF);
+}
+inline unsigned hiWord(quintptr v)
+{
+    return unsigned((v >> 16) & 0xFFFF);
+}
 inline qintptr makeLParam(int lo, int hi)
 {
     return qintptr((quint32(quint16(lo))) | (quint32(quint16(hi)) << 16));
@@ -129,7 +135,7 @@ unsigned cursorIdForHit(int hit);
 // The geometry a manual resize gives: start moved by delta on the given edges,
 // kept within min and max by holding the opposite edges in place.
 QRect resizedGeometry(const QRect &start, Qt::Edges edges, const QPoint &delta,
-                      const QSize &minimum, const QSize &maximum);
+    const QSize &minimum, const QSize &maximum);
 
 // The top-level window of the widget when it has a native window, else null.
 WindowHandle nativeHandle(const QWidget *widget);
