@@ -128,7 +128,7 @@ void CommonMessageBox::show()
     window->raise();
     window->setObjectName(QStringLiteral("CommonMessageBox"));
     window->showNormal();
-    window->QWidget::show();
+    window->show();
 }
 
 void CommonMessageBox::onClickedYes()

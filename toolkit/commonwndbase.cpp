@@ -126,10 +126,6 @@ void CommonWndBase::show()
     m_pWindow->show();
     m_pWindow->raise();
     m_pWindow->activateWindow();
-    if (QWidget *top = m_pWindow->window(); top && top != m_pWindow) {
-        top->raise();
-        top->activateWindow();
-    }
 }
 
 void CommonWndBase::hide()

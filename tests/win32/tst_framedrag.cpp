@@ -111,11 +111,13 @@ void tst_FrameDrag::resizeMoveAndClose()
         QTRY_COMPARE(shadow->geometry(), window->geometry().adjusted(-12, -12, 12, 12));
     }
 
-    // Move by the caption: the pointer was last at the release point.
+    // Move by the caption, from a press in the form.
+    const QPoint press(200, 100);
+    QTest::mousePress(handle, Qt::LeftButton, {}, press);
     win32::postMessage(window, win32::MsgSysCommand, win32::SysCommandMoveByCaption, 0);
     QVERIFY(source->isDragging());
     // Positions are the window's own, and the window moves under the pointer.
-    const QPoint target = handle->mapToGlobal(grip + QPoint(60, 0)) + QPoint(-40, 25);
+    const QPoint target = handle->mapToGlobal(press) + QPoint(-40, 25);
     QTest::mouseMove(handle, handle->mapFromGlobal(target));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(target));
     QTRY_COMPARE(window->pos(), before.topLeft() + QPoint(-40, 25));

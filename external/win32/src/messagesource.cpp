@@ -140,6 +140,11 @@ bool MessageSource::windowMouseEvent(QEvent *event)
     m_bPointerSeen = true;
 
     if (m_bDragging) {
+        // A release the window never saw (the grab went elsewhere) ends it too.
+        if (type == QEvent::MouseMove && !(mouse->buttons() & Qt::LeftButton)) {
+            endDrag();
+            return false;
+        }
         if (type == QEvent::MouseMove)
             dragTo(global);
         else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
