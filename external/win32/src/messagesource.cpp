@@ -145,11 +145,15 @@ bool MessageSource::windowMouseEvent(QEvent *event)
             endDrag();
             return false;
         }
-        if (type == QEvent::MouseMove)
+        if (type == QEvent::MouseMove) {
             dragTo(global);
-        else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
+            return true;
+        }
+        // The release still reaches the widgets: one of them may hold the
+        // press that started a move.
+        if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
             endDrag();
-        return true;
+        return false;
     }
 
     if (type == QEvent::MouseButtonRelease)
@@ -165,7 +169,7 @@ bool MessageSource::windowMouseEvent(QEvent *event)
         hit = HitClient;
 
     if (type == QEvent::MouseMove) {
-        const qintptr cursorParam = makeLParam(int(hit), int(QEvent::MouseMove));
+        const qintptr cursorParam = makeLParam(int(hit), 0);
         if (hit != HitClient && send(MsgSetCursor, quintptr(m_pWindow), cursorParam, global))
             m_bCursorSet = true;
         else
