@@ -10,7 +10,8 @@
 
 namespace {
 
-bool s_shadowsEnabled = true;
+// -1: as the window system can show them.
+int s_shadowsSwitch = -1;
 
 QString shadowStyleSheet(int shadowType)
 {
@@ -55,8 +56,8 @@ ClipedWindowShadowForWin::ClipedWindowShadowForWin(QWidget *parent, int shadowTy
     setAttribute(Qt::WA_ShowWithoutActivating);
     // A tool window stays out of the taskbar; the band around the target must
     // let the pointer through to whatever lies below it.
-    const Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint
-        | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput;
+    const Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+        | Qt::WindowTransparentForInput;
     setWindowFlags(windowFlags() | flags);
 }
 
@@ -67,12 +68,12 @@ ClipedWindowShadowForWin::~ClipedWindowShadowForWin()
 
 void ClipedWindowShadowForWin::setShadowsEnabled(bool enabled)
 {
-    s_shadowsEnabled = enabled;
+    s_shadowsSwitch = enabled ? 1 : 0;
 }
 
 bool ClipedWindowShadowForWin::shadowsEnabled()
 {
-    return s_shadowsEnabled;
+    return s_shadowsSwitch < 0 ? win32::isCompositionEnabled() : s_shadowsSwitch == 1;
 }
 
 void ClipedWindowShadowForWin::setTarget(QWidget *target)
@@ -105,8 +106,7 @@ bool ClipedWindowShadowForWin::targetShowable() const
     if (!m_pTarget)
         return false;
     const win32::WindowHandle handle = win32::nativeHandle(m_pTarget);
-    return handle && !win32::isZoomed(handle) && !win32::isIconic(handle)
-        && m_pTarget->isVisible();
+    return handle && !win32::isZoomed(handle) && !win32::isIconic(handle) && m_pTarget->isVisible();
 }
 
 void ClipedWindowShadowForWin::follow()
@@ -125,7 +125,7 @@ void ClipedWindowShadowForWin::placeBelow()
 
 void ClipedWindowShadowForWin::showNow()
 {
-    if (!s_shadowsEnabled)
+    if (!shadowsEnabled())
         return;
     show();
     placeBelow();

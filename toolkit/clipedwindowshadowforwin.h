@@ -27,8 +27,9 @@ public:
     // Messages the target passes on (focus, show, placement, end of a drag).
     void onTargetNativeEvent(unsigned message, const win32::Msg &msg);
 
-    // A translucent window needs a compositing window manager, without which
-    // the shadow shows as a dark band; hosts without one switch shadows off.
+    // A translucent window needs a compositing manager, without which the
+    // shadow shows as a dark band: by default shadows appear only where one
+    // runs. The host may switch them on or off for good.
     static void setShadowsEnabled(bool enabled);
     static bool shadowsEnabled();
 

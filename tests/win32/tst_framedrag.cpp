@@ -2,8 +2,8 @@
 // window system the test runs: offscreen, or a real X server (registered
 // under Xvfb as well). With no window manager to take a drag over, the frame
 // follows the pointer itself; the X server's own pixels then show the new
-// rectangle. ZEMBRA_SCREENSHOT names a PNG to save a message box over the
-// window into.
+// rectangle, and with no compositor there is no shadow. ZEMBRA_SCREENSHOT names a PNG to save a
+// message box over the window into.
 
 #include "toolkit/clipedwindowforwin.h"
 #include "toolkit/clipedwindowshadowforwin.h"
@@ -71,10 +71,6 @@ private:
 void tst_FrameDrag::initTestCase()
 {
     m_bRealWindowSystem = QGuiApplication::platformName() == QLatin1String("xcb");
-    // A bare X server composes nothing: a translucent shadow would cover the
-    // window with black.
-    if (m_bRealWindowSystem)
-        ClipedWindowShadowForWin::setShadowsEnabled(false);
     qInfo("window system: %s", qPrintable(QGuiApplication::platformName()));
 }
 
@@ -107,8 +103,12 @@ void tst_FrameDrag::resizeMoveAndClose()
         const QPoint grown = before.topLeft() + QPoint(before.width() + 30, before.height() / 2);
         QTRY_COMPARE(screenPixel(grown), kFormColour);
     }
-    if (ClipedWindowShadowForWin *shadow = window->shadow()) {
-        QTRY_COMPARE(shadow->geometry(), window->geometry().adjusted(-12, -12, 12, 12));
+    if (win32::isCompositionEnabled()) {
+        QTRY_VERIFY(window->shadow());
+        QTRY_COMPARE(window->shadow()->geometry(), window->geometry().adjusted(-12, -12, 12, 12));
+    } else {
+        // A bare X server composes nothing: a shadow would be a black band.
+        QVERIFY(!window->shadow());
     }
 
     // Move by the caption, from a press in the form.

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <dlfcn.h>
 #include <limits>
 
 namespace win32 {
@@ -200,12 +201,13 @@ bool setWindowPos(WindowHandle window, ZOrder order, const QRect &rect, unsigned
 
 void placeBelow(WindowHandle window, WindowHandle target)
 {
-    // Top-level windows are stacked here only by raising them: the pair is
-    // raised together, the target last.
-    if (!window || !target || !window->isVisible() || !target->isVisible())
+    // Top-level windows cannot be stacked under a given one here. Raising the
+    // target above the window would also lift it over its own dialogs, so the
+    // window goes to the bottom instead: never over the target, at worst
+    // under some other window as well.
+    if (!window || !target || !window->isVisible())
         return;
-    window->raise();
-    target->raise();
+    window->lower();
 }
 
 MonitorHandle monitorFromRect(const QRect &rect)
@@ -283,6 +285,53 @@ void restoreCursor()
         return;
     s_cursorOverridden = false;
     QGuiApplication::restoreOverrideCursor();
+}
+
+namespace {
+
+// The few X library calls the compositor test needs, looked up at run time so
+// that nothing here links against X; an X server has a compositor exactly
+// while some client owns the selection _NET_WM_CM_S<screen>.
+struct XCalls
+{
+    using Display = void;
+    using Atom = unsigned long;
+    using Window = unsigned long;
+
+    Display *(*openDisplay)(const char *) = nullptr;
+    int (*defaultScreen)(Display *) = nullptr;
+    Atom (*internAtom)(Display *, const char *, int) = nullptr;
+    Window (*getSelectionOwner)(Display *, Atom) = nullptr;
+    Display *display = nullptr;
+
+    XCalls()
+    {
+        void *lib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
+        if (!lib)
+            return;
+        openDisplay = reinterpret_cast<decltype(openDisplay)>(dlsym(lib, "XOpenDisplay"));
+        defaultScreen = reinterpret_cast<decltype(defaultScreen)>(dlsym(lib, "XDefaultScreen"));
+        internAtom = reinterpret_cast<decltype(internAtom)>(dlsym(lib, "XInternAtom"));
+        getSelectionOwner
+            = reinterpret_cast<decltype(getSelectionOwner)>(dlsym(lib, "XGetSelectionOwner"));
+        if (openDisplay && defaultScreen && internAtom && getSelectionOwner)
+            display = openDisplay(nullptr); // kept for the life of the process
+    }
+};
+
+} // namespace
+
+bool isCompositionEnabled()
+{
+    // Other window systems here compose every window.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    static XCalls x;
+    if (!x.display)
+        return true;
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(x.defaultScreen(x.display));
+    const XCalls::Atom atom = x.internAtom(x.display, name.constData(), 0);
+    return x.getSelectionOwner(x.display, atom) != 0;
 }
 
 bool activateKeyboardLayout(qintptr, unsigned)

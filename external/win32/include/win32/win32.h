@@ -147,7 +147,7 @@ bool isWindowEnabled(WindowHandle window);
 
 bool getWindowRect(WindowHandle window, QRect *rect);
 bool setWindowPos(WindowHandle window, ZOrder order, const QRect &rect, unsigned flags);
-// Keeps `window` directly under `target` in the stacking order.
+// Keeps `window` under `target` in the stacking order.
 void placeBelow(WindowHandle window, WindowHandle target);
 
 // The monitor holding most of the rectangle, else the nearest one.
@@ -163,6 +163,10 @@ CursorHandle loadCursor(unsigned id);
 // Shows the cursor over every widget until restoreCursor().
 void setCursor(CursorHandle cursor);
 void restoreCursor();
+
+// Whether a compositing manager blends translucent windows over the desktop;
+// without one their transparent pixels show black.
+bool isCompositionEnabled();
 
 // The input method follows the focused window here; kept for the callers that
 // answer input-language messages.
