@@ -1,0 +1,289 @@
+// The Platform controls: font steps across device pixel ratios, click edges,
+// the composite button's mirrored state, nesting, and eliding.
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "toolkit/elidedlabel.h"
+#include "toolkit/platformbuttonwidget.h"
+#include "toolkit/platformcheckbox.h"
+#include "toolkit/platformelidedlabel.h"
+#include "toolkit/platformlabel.h"
+#include "toolkit/platformpushbutton.h"
+
+namespace {
+
+// Run in a child process started with QT_SCALE_FACTOR, since the ratio is
+// fixed when the application starts: prints "name size" per control.
+int probeFonts(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QFont font = QApplication::font();
+    font.setPointSizeF(9);
+    QApplication::setFont(font);
+
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *big = new PlatformLabelBig(&window);
+    auto *big2 = new PlatformLabelBig2(&window);
+    auto *bigSheet = new PlatformLabelBig(&window);
+    auto *elidedBig2 = new PlatformElidedLabelBig2(&window);
+    auto *custom = new PlatformElidedLabelCustom(&window);
+    auto *customReset = new PlatformElidedLabelCustom(&window);
+    auto *button = new PlatformPushButtonBig(&window);
+    auto *check = new PlatformCheckBoxCustom(&window);
+    for (QWidget *w : std::initializer_list<QWidget *>{big, big2, bigSheet, elidedBig2, custom,
+                                                       customReset, button, check})
+        layout->addWidget(w);
+    bigSheet->setStyleSheet(QStringLiteral("QLabel { color: red; padding: 2px; }"));
+    custom->setFontSizeOffset(3);
+    customReset->setFontSizeOffset(3);
+    customReset->setStyleSheet(QStringLiteral("QLabel { color: blue; }"));
+    check->setFontSizeOffset(3);
+    window.show();
+    QApplication::processEvents();
+
+    const auto print = [](const char *name, QWidget *w) {
+        std::printf("%s %.17g\n", name, w->font().pointSizeF());
+    };
+    std::printf("dpr %.17g\n", qApp->devicePixelRatio());
+    print("big", big);
+    print("big2", big2);
+    print("bigSheet", bigSheet);
+    print("elidedBig2", elidedBig2);
+    print("custom", custom);
+    print("customReset", customReset);
+    print("button", button);
+    print("check", check);
+    return 0;
+}
+
+QMap<QString, double> runProbe(const QByteArray &scale)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZEMBRA_FONT_PROBE"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+    env.insert(QStringLiteral("QT_SCALE_FACTOR_ROUNDING_POLICY"), QStringLiteral("PassThrough"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    child.waitForFinished(30000);
+    QMap<QString, double> sizes;
+    const auto lines = QString::fromLatin1(child.readAllStandardOutput()).split('\n');
+    for (const QString &line : lines) {
+        const QStringList parts = line.split(' ');
+        if (parts.size() == 2)
+            sizes.insert(parts[0], parts[1].toDouble());
+    }
+    return sizes;
+}
+
+} // namespace
+
+class TestPlatformControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fontSteps_data();
+    void fontSteps();
+    void labelClickEdges_data();
+    void labelClickEdges();
+    void compositeMirrorsState();
+    void nestedContainerPassesPresses();
+    void elidedLabelFits();
+    void elidedLabelCuts();
+    void elidedLabelWrapped();
+};
+
+void TestPlatformControls::fontSteps_data()
+{
+    QTest::addColumn<QByteArray>("scale");
+    QTest::addColumn<double>("dpr");
+    QTest::addRow("1.0") << QByteArray("1") << 1.0;
+    QTest::addRow("1.5") << QByteArray("1.5") << 1.5;
+    QTest::addRow("2.0") << QByteArray("2") << 2.0;
+}
+
+void TestPlatformControls::fontSteps()
+{
+    QFETCH(QByteArray, scale);
+    QFETCH(double, dpr);
+    const QMap<QString, double> sizes = runProbe(scale);
+    QCOMPARE(sizes.value("dpr"), dpr);
+    QCOMPARE(sizes.value("big"), 9 + 1.0 / dpr);
+    QCOMPARE(sizes.value("big2"), 9 + 2.0 / dpr);
+    // A style sheet keeps the step, also once it has been polished on show.
+    QCOMPARE(sizes.value("bigSheet"), 9 + 1.0 / dpr);
+    QCOMPARE(sizes.value("elidedBig2"), 9 + 2.0 / dpr);
+    QCOMPARE(sizes.value("custom"), 9 + 3.0 / dpr);
+    QCOMPARE(sizes.value("customReset"), 9.0);
+    QCOMPARE(sizes.value("button"), 9 + 1.0 / dpr);
+    QCOMPARE(sizes.value("check"), 9 + 3.0 / dpr);
+}
+
+void TestPlatformControls::labelClickEdges_data()
+{
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<int>("clicks");
+    QTest::addRow("inside") << QPoint(30, 10) << 1;
+    QTest::addRow("right edge") << QPoint(60, 10) << 1;
+    QTest::addRow("bottom-right corner") << QPoint(60, 20) << 1;
+    QTest::addRow("past the right edge") << QPoint(61, 10) << 0;
+    QTest::addRow("above") << QPoint(30, -1) << 0;
+}
+
+void TestPlatformControls::labelClickEdges()
+{
+    QFETCH(QPoint, pos);
+    QFETCH(int, clicks);
+    PlatformLabelNormal label;
+    label.setFixedSize(60, 20);
+    QSignalSpy clicked(&label, &PlatformLabelBase::clicked);
+    QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(30, 10));
+    QTest::mouseRelease(&label, Qt::LeftButton, {}, pos);
+    QCOMPARE(clicked.count(), clicks);
+    QVERIFY(!label.isPressed());
+}
+
+void TestPlatformControls::compositeMirrorsState()
+{
+    PlatformButtonWidget container;
+    auto *layout = new QHBoxLayout(&container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *first = new PlatformLabelNormal(&container);
+    auto *second = new PlatformLabelNormal(&container);
+    first->setText(QStringLiteral("Courses"));
+    second->setText(QStringLiteral("v"));
+    layout->addWidget(first);
+    layout->addWidget(second);
+    container.resize(200, 30);
+    container.setParentEventEnabled(true);
+    container.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&container));
+
+    QSignalSpy containerClicked(&container, &PlatformButtonWidget::clicked);
+    QSignalSpy firstClicked(first, &PlatformLabelBase::clicked);
+    QSignalSpy secondClicked(second, &PlatformLabelBase::clicked);
+    QSignalSpy entered(&container, &PlatformButtonWidget::enter);
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&container, &enter);
+    QCOMPARE(entered.count(), 1);
+    QVERIFY(first->isHovered() && second->isHovered());
+
+    const QPoint inFirst = first->rect().center();
+    QTest::mousePress(first, Qt::LeftButton, {}, inFirst);
+    QVERIFY(container.isPressed());
+    QVERIFY(first->isPressed());
+    QVERIFY(second->isPressed());
+
+    QCursor::setPos(first->mapToGlobal(inFirst));
+    QTest::mouseRelease(first, Qt::LeftButton, {}, inFirst);
+    QVERIFY(!container.isPressed() && !first->isPressed() && !second->isPressed());
+    QCOMPARE(containerClicked.count(), 1);
+    QCOMPARE(firstClicked.count(), 1);
+    QCOMPARE(secondClicked.count(), 0);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&container, &leave);
+    QVERIFY(!first->isHovered() && !second->isHovered());
+}
+
+void TestPlatformControls::nestedContainerPassesPresses()
+{
+    PlatformButtonWidget outer;
+    outer.resize(200, 40);
+    auto *inner = new PlatformButtonWidget(&outer);
+    inner->setGeometry(10, 5, 80, 30);
+    QVERIFY(inner->isNested());
+    QVERIFY(!outer.isNested());
+    outer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&outer));
+
+    QSignalSpy outerClicked(&outer, &PlatformButtonWidget::clicked);
+    QSignalSpy innerClicked(inner, &PlatformButtonWidget::clicked);
+    QSignalSpy innerEntered(inner, &PlatformButtonWidget::enter);
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(inner, &enter);
+    QCOMPARE(innerEntered.count(), 0);
+    QVERIFY(!inner->isHovered());
+
+    QTest::mousePress(inner, Qt::LeftButton, {}, QPoint(40, 15));
+    QVERIFY(outer.isPressed());
+    QVERIFY(inner->isPressed());
+    QCursor::setPos(inner->mapToGlobal(QPoint(40, 15)));
+    QTest::mouseRelease(inner, Qt::LeftButton, {}, QPoint(40, 15));
+    QCOMPARE(outerClicked.count(), 1);
+    QCOMPARE(innerClicked.count(), 1);
+
+    // Moved out of the outer container, it is a container of its own again.
+    inner->setParent(nullptr);
+    QVERIFY(!inner->isNested());
+    delete inner;
+}
+
+void TestPlatformControls::elidedLabelFits()
+{
+    const QString text = QStringLiteral("Short");
+    ElidedLabel elided;
+    QLabel plain;
+    for (QLabel *label : {static_cast<QLabel *>(&elided), &plain})
+        label->resize(200, 20);
+    elided.setText(text);
+    plain.setText(text);
+    QCOMPARE(elided.grab().toImage(), plain.grab().toImage());
+    QVERIFY(elided.elidedText().isEmpty());
+}
+
+void TestPlatformControls::elidedLabelCuts()
+{
+    const QString text = QStringLiteral("A conversation title that is far too long");
+    ElidedLabel elided;
+    QLabel plain;
+    elided.resize(80, 20);
+    plain.resize(80, 20);
+    elided.setText(text);
+    plain.setText(text);
+    const QImage picture = elided.grab().toImage();
+    QVERIFY(elided.elidedText().endsWith(QChar(0x2026)));
+    QVERIFY(elided.fontMetrics().horizontalAdvance(elided.elidedText()) <= 80);
+    QVERIFY(picture != plain.grab().toImage());
+
+    // Without eliding the text paints as a plain label, cut off.
+    elided.setText(QStringLiteral("Other"));
+    elided.setText(text, false);
+    QCOMPARE(elided.grab().toImage(), plain.grab().toImage());
+    QVERIFY(elided.elidedText().isEmpty());
+}
+
+void TestPlatformControls::elidedLabelWrapped()
+{
+    ElidedLabel label;
+    label.setWordWrap(true);
+    const int line = label.fontMetrics().lineSpacing();
+    label.resize(120, line * 2 + line / 2);
+    label.setText(QStringLiteral("one two three four five six seven eight nine ten eleven "
+                                 "twelve thirteen fourteen fifteen sixteen seventeen"));
+    label.grab();
+    const QString shown = label.elidedText();
+    QVERIFY(shown.startsWith(QStringLiteral("one two")));
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(!shown.contains(QStringLiteral("seventeen")));
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet("ZEMBRA_FONT_PROBE"))
+        return probeFonts(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    TestPlatformControls test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_platformcontrols.moc"

@@ -1,0 +1,7 @@
+#include "toolkit/parentevent.h"
+
+ParentEvent::ParentEvent(int sourceType)
+    : QEvent(EventType)
+    , m_nSourceType(sourceType)
+{
+}
