@@ -114,7 +114,7 @@ void DpiBorderImageWidget::paintEvent(QPaintEvent *event)
     if (!painter.device())
         return;
 
-    const double ratio = painter.device()->devicePixelRatioF();
+    const double ratio = paintTargetRatio(painter);
     if (m_dLoadedRatio != ratio) {
         dropPixmap();
         m_pPixmap = loadImage(ratio);

@@ -50,7 +50,7 @@ void PngMovieFrameSet::draw(QPainter *painter, int index, int x, int y, int widt
 {
     if (!painter || !painter->device() || index < 0 || index >= frameCount())
         return;
-    const double ratio = painter->device()->devicePixelRatioF();
+    const double ratio = paintTargetRatio(*painter);
     if (m_frames.size() < index + 1) {
         for (int i = m_frames.size(); i <= index; ++i)
             m_frames.append(loadFrame(i, ratio, width, height));

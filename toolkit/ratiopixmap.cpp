@@ -1,5 +1,6 @@
 #include "toolkit/ratiopixmap.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
@@ -82,4 +83,12 @@ QPixmap *loadPixmap3x(const QString &path, double ratio)
 bool isResourcePath(const QString &path)
 {
     return path.lastIndexOf(QLatin1String(":/")) == 0;
+}
+
+double paintTargetRatio(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    if (engine && engine->paintDevice())
+        return engine->paintDevice()->devicePixelRatioF();
+    return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QPainter;
 class QPixmap;
 class QString;
 
@@ -25,3 +26,8 @@ QPixmap *loadPixmap3x(const QString &path, double ratio);
 
 // Whether path lies in the resource tree (it starts with its only ":/").
 bool isResourcePath(const QString &path);
+
+// The pixel ratio of the device a painter really draws on: a widget painted
+// into a pixmap or a backing store reports its own screen's ratio, while its
+// pixels land on the target's.
+double paintTargetRatio(const QPainter &painter);
