@@ -1,0 +1,33 @@
+#include "toolkit/commondragmovebar.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+
+CommonDragMoveBar::CommonDragMoveBar(QWidget *parent)
+    : QFrame(parent)
+{
+}
+
+void CommonDragMoveBar::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_bDragging = true;
+    m_pressPos = mapFromGlobal(QCursor::pos());
+    QFrame::mousePressEvent(event);
+}
+
+void CommonDragMoveBar::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget *top = window();
+    if (m_bDragging && top && top->windowState() != Qt::WindowMaximized)
+        top->move(top->pos() + (mapFromGlobal(QCursor::pos()) - m_pressPos));
+    Q_UNUSED(event)
+}
+
+void CommonDragMoveBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_bDragging = false;
+    m_pressPos = QPoint(0, 0);
+    QFrame::mouseReleaseEvent(event);
+}
