@@ -67,7 +67,8 @@ void TestResources::images_data()
         QStringLiteral(":/res/avatar/avatar_user_36.png"),
         QStringLiteral(":/res/avatar/official_account.png"),
         QStringLiteral(":/res/avatar/tgroup_verify.png"),
-        QStringLiteral(":/res/chat_panel/panel_tgroup/activities/topright_tools/liverec_reddot.png"),
+        QStringLiteral(":/res/chat_panel/panel_tgroup/activities/topright_tools/"
+                       "liverec_reddot.png"),
         QStringLiteral(":/res/chat_panel/space/redpoint.png"),
         QStringLiteral(":/res/common/page/loadPageError.png"),
         QStringLiteral(":/res/common/page/refresh.png"),
