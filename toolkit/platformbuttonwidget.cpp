@@ -3,19 +3,10 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyleOptionButton>
 
 #include "toolkit/parentevent.h"
 
-namespace {
-
-bool withinClosedRect(const QPoint &pos, const QSize &size)
-{
-    return pos.x() >= 0 && pos.x() <= size.width() && pos.y() >= 0 && pos.y() <= size.height();
-}
-
-} // namespace
+using PlatformControl::withinClosedRect;
 
 PlatformButtonWidget::PlatformButtonWidget(QWidget *parent)
     : QWidget(parent)
@@ -155,17 +146,7 @@ void PlatformButtonWidget::leaveEvent(QEvent *event)
 void PlatformButtonWidget::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
-    QStyleOptionButton option;
-    option.initFrom(this);
-    option.features = QStyleOptionButton::Flat;
-    if (m_bPressed)
-        option.state |= QStyle::State_Sunken;
-    if (m_bHovered)
-        option.state |= QStyle::State_MouseOver;
-    else
-        option.state &= ~QStyle::State_MouseOver;
-    QPainter painter(this);
-    style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+    PlatformControl::paintFlatButton(this, m_bPressed, m_bHovered, QString());
 }
 
 void PlatformButtonWidget::setHovered(bool hovered)

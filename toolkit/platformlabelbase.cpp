@@ -2,20 +2,10 @@
 
 #include <QCursor>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyleOptionButton>
 
 #include "toolkit/parentevent.h"
 
-namespace {
-
-// Edges count as inside: a release exactly on the right or bottom edge clicks.
-bool withinClosedRect(const QPoint &pos, const QSize &size)
-{
-    return pos.x() >= 0 && pos.x() <= size.width() && pos.y() >= 0 && pos.y() <= size.height();
-}
-
-} // namespace
+using PlatformControl::withinClosedRect;
 
 PlatformLabelBase::PlatformLabelBase(QWidget *parent)
     : QLabel(parent)
@@ -114,18 +104,7 @@ void PlatformLabelBase::paintEvent(QPaintEvent *event)
         QLabel::paintEvent(event);
         return;
     }
-    QStyleOptionButton option;
-    option.initFrom(this);
-    option.features = QStyleOptionButton::Flat;
-    if (m_bPressed)
-        option.state |= QStyle::State_Sunken;
-    if (m_bHovered)
-        option.state |= QStyle::State_MouseOver;
-    else
-        option.state &= ~QStyle::State_MouseOver;
-    option.text = text();
-    QPainter painter(this);
-    style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+    PlatformControl::paintFlatButton(this, m_bPressed, m_bHovered, text());
 }
 
 bool PlatformLabelBase::containsCursor() const
