@@ -313,9 +313,10 @@ QSize ArrowMenu::computeSize()
         widest = qMax(widest, metrics.horizontalAdvance(item.text));
     }
     const int sides = m_margins.left() + m_margins.right();
-    const int iconPart = m_iconSize.width() + m_nItemSpacing;
-    const int width = m_bHasIcon ? qMax(m_nMinWidth, iconPart + sides + widest + 32)
-                                 : qMax(m_nMinWidth, widest + sides + 40);
+    // Each row keeps 20 px on both sides of its text (and icon); with icons
+    // the row needs that too, or the widest text is cut at the right.
+    const int iconPart = m_bHasIcon ? m_iconSize.width() + m_nItemSpacing : 0;
+    const int width = qMax(m_nMinWidth, iconPart + sides + widest + 40);
     const int height = m_margins.top() + m_margins.bottom() + m_nItemHeight * m_items.size();
     return QSize(width, height);
 }

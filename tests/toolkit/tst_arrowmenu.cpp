@@ -3,6 +3,7 @@
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -107,6 +108,8 @@ private slots:
     void hoverModeClosesWhenLeft();
     void reusedIdKeepsNewEntry();
     void rendersFrameAndHighlight();
+    void rendersIconsAndRedDot();
+    void toolWindowKeepsToScreen();
 };
 
 void TestArrowMenu::sizes_data()
@@ -137,7 +140,8 @@ void TestArrowMenu::sizes()
     QCOMPARE(menu->height(), topBottom + 30 * texts.size());
     ArrowMenu::destroyMenu(menu->menuId());
 
-    // With icons the icon and its spacing count, with 32 instead of 40.
+    // With icons the icon and its spacing count too, and the widest text
+    // still fits its row.
     menu = makeMenu(&fixture.window, position, {});
     menu->setIconSize(QSize(16, 16));
     menu->setItemSpacing(8);
@@ -145,7 +149,12 @@ void TestArrowMenu::sizes()
         menu->addIconItem(i + 1, "url(:/res/arrow_menu/check_blue.png)", QString(), QString(),
                           texts[i], false);
     menu->popup(QPoint(300, 200), &fixture.window);
-    QCOMPARE(menu->width(), qMax(100, 16 + 8 + sides + widestText(texts) + 32));
+    QCOMPARE(menu->width(), qMax(100, 16 + 8 + sides + widestText(texts) + 40));
+    QTRY_VERIFY(menu->isVisible());
+    for (int i = 0; i < texts.size(); ++i) {
+        const PlatformLabelNormal *text = menu->itemWidget(i + 1)->textLabel();
+        QVERIFY(text->width() >= text->fontMetrics().horizontalAdvance(texts[i]));
+    }
     ArrowMenu::destroyMenu(menu->menuId());
 }
 
@@ -464,6 +473,66 @@ void TestArrowMenu::rendersFrameAndHighlight()
         for (int y = row.top(); y < row.bottom() && !blueText; ++y)
             blueText = pixelIs(shot, x, y, QColor(47, 90, 255));
     QVERIFY(blueText);
+    ArrowMenu::destroyMenu(menu->menuId());
+}
+
+void TestArrowMenu::rendersIconsAndRedDot()
+{
+    Fixture fixture;
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    ArrowMenu *menu = makeMenu(&fixture.window, ArrowMenu::BelowNoArrow, {});
+    menu->setIconSize(QSize(16, 16));
+    menu->setItemSpacing(8);
+    const QString check = QStringLiteral("url(:/res/arrow_menu/check_blue.png)");
+    // The last icon item decides whether the menu lays out icons.
+    menu->addIconItem(2, QString(), QString(), QString(), "Class reminders", true);
+    menu->addIconItem(1, check, check, QStringLiteral("url(:/res/arrow_menu/check_gray.png)"),
+                      "Message notifications", false);
+    menu->addItem(3, "Quit group");
+    menu->popup(QPoint(200, 150), &fixture.window);
+    QTRY_VERIFY(menu->isVisible());
+    QCoreApplication::processEvents();
+
+    const QImage shot = fixture.window.grab().toImage();
+    if (qEnvironmentVariableIsSet("ZEMBRA_SCREENSHOT_DIR"))
+        shot.save(qEnvironmentVariable("ZEMBRA_SCREENSHOT_DIR") + "/arrowmenu_icons.png");
+    const QPoint origin = menu->pos();
+    const auto findColour = [&](const QRect &area, const QColor &colour) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                if (pixelIs(shot, x, y, colour))
+                    return QPoint(x, y);
+        return QPoint(-1, -1);
+    };
+    // The check icon in the first row, left of the text; the red dot at the
+    // second row's text, top right.
+    const QWidget *first = menu->itemWidget(1);
+    const QPoint tick = findColour(first->geometry().translated(origin), QColor(0x2F5AFF));
+    QVERIFY(tick.x() >= 0);
+    QVERIFY(tick.x() < origin.x() + first->geometry().x()
+                           + menu->itemWidget(1)->textLabel()->geometry().x());
+    const QWidget *second = menu->itemWidget(2);
+    QVERIFY(findColour(second->geometry().translated(origin), QColor(0xF5453D)).x() >= 0);
+    // Rows without icon are indented so all texts line up.
+    QCOMPARE(menu->itemWidget(2)->textLabel()->geometry().x(),
+             menu->itemWidget(1)->textLabel()->geometry().x());
+    QCOMPARE(menu->itemWidget(3)->textLabel()->geometry().x(),
+             menu->itemWidget(1)->textLabel()->geometry().x());
+    ArrowMenu::destroyMenu(menu->menuId());
+}
+
+void TestArrowMenu::toolWindowKeepsToScreen()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    ArrowMenu *menu = makeMenu(nullptr, ArrowMenu::BelowArrowUp, {"Open", "Close"});
+    QCursor::setPos(available.center());
+    menu->popup(available.bottomRight(), nullptr);
+    // The area reaches 10 px below the available geometry.
+    QCOMPARE(menu->geometry().right(), available.right());
+    QCOMPARE(menu->geometry().bottom(), available.bottom() + 10);
+    menu->popup(available.topLeft() - QPoint(50, 50), nullptr);
+    QCOMPARE(menu->pos(), available.topLeft());
     ArrowMenu::destroyMenu(menu->menuId());
 }
 
