@@ -304,8 +304,8 @@ void TestArrowMenu::flipsAtEdges()
     ArrowMenu *other = makeMenu(&fixture.window, position, {"x"});
     other->popupAtWidget(&elsewhere, false, offset);
     other->popupAtWidget(nullptr, false, offset);
-    QCOMPARE(other->size(), QSize(0, 0).expandedTo(other->size()));
-    QVERIFY(!other->isVisible());
+    // Not placed: placing fixes the menu's size.
+    QCOMPARE(other->minimumSize(), QSize(0, 0));
     ArrowMenu::destroyMenu(other->menuId());
 }
 

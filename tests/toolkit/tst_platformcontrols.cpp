@@ -93,6 +93,7 @@ private slots:
     void labelClickEdges_data();
     void labelClickEdges();
     void compositeMirrorsState();
+    void compositePaintsPressedLook();
     void nestedContainerPassesPresses();
     void elidedLabelFits();
     void elidedLabelCuts();
@@ -191,6 +192,29 @@ void TestPlatformControls::compositeMirrorsState()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&container, &leave);
     QVERIFY(!first->isHovered() && !second->isHovered());
+}
+
+void TestPlatformControls::compositePaintsPressedLook()
+{
+    PlatformButtonWidget container;
+    container.setStyleSheet(QStringLiteral("QLabel { background: rgb(0, 0, 255); }"
+                                           "QLabel:pressed { background: rgb(255, 0, 0); }"));
+    auto *layout = new QHBoxLayout(&container);
+    auto *label = new PlatformLabelNormal(&container);
+    label->setText(QStringLiteral("All courses"));
+    layout->addWidget(label);
+    container.resize(160, 30);
+    container.setParentEventEnabled(true);
+    container.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&container));
+
+    // Pressing the container, beside the label, gives the label its pressed look.
+    const auto corner = [label] { return label->grab().toImage().pixelColor(1, 1); };
+    QCOMPARE(corner(), QColor(0, 0, 255));
+    QTest::mousePress(&container, Qt::LeftButton, {}, QPoint(159, 15));
+    QVERIFY(corner().red() > 150 && corner().blue() < 100);
+    QTest::mouseRelease(&container, Qt::LeftButton, {}, QPoint(159, 15));
+    QCOMPARE(corner(), QColor(0, 0, 255));
 }
 
 void TestPlatformControls::nestedContainerPassesPresses()
