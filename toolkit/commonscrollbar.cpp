@@ -437,7 +437,10 @@ void CommonScrollBar::wheelDelta(int delta, bool synthesized, Qt::Orientation or
     const qint64 t = now();
     if (m_eScrollState == ScrollIdle && t - m_nLastWheel < 100 && t - m_nLastTouchEnd < 1000) {
         if ((delta > 0 && value() == 0) || (delta < 0 && value() >= maximum())) {
+            // Only the first push against the end the content just bounced
+            // off is swallowed; the next one scrolls.
             m_nLastWheel = t;
+            m_nLastTouchEnd -= 3000;
             return;
         }
     }
