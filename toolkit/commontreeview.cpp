@@ -56,6 +56,8 @@ private:
 CommonTreeView::CommonTreeView(QWidget *parent)
     : QWidget(parent)
 {
+    // Rows travel in signals that owners may queue or spy on.
+    qRegisterMetaType<CommonTreeViewItem *>();
     m_pRoot = new CommonTreeViewItem;
     m_pRoot->setDelegate(this);
     m_pRoot->setItemVisible(true);

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/commontreeviewitem.h"
 #include "toolkit/commontreeviewitemdelegate.h"
 #include "toolkit/scrolltimer.h"
 
 class CommonScrollBar;
 class CommonTreeSortDelegate;
-class CommonTreeViewItem;
 class CommonTreeViewItemSelect;
 class QPropertyAnimation;
 
@@ -56,6 +56,7 @@ public:
 
     CommonScrollBar *scrollBar() const { return m_pScrollBar; }
     int contentHeight() const { return m_nContentHeight; }
+    bool isRelayoutTimerRunning() const { return m_nRelayoutTimer != 0; }
     void setClock(ScrollTimer::Clock clock);
 
 signals:
@@ -149,3 +150,5 @@ private:
     QVector<CommonTreeViewItem **> m_vecGuards;
     ScrollTimer::Clock m_fnClock;
 };
+
+Q_DECLARE_METATYPE(CommonTreeViewItem *)
