@@ -10,7 +10,21 @@
 
 namespace {
 quint64 s_nNextSequence = 0;
+
+// Rows live wherever the heap put them, in no relation to their order in the
+// list, so a pass over a long list waits on memory at every row. Asking for a
+// row a few places ahead lets those waits overlap.
+constexpr int kPrefetchAhead = 8;
+inline void prefetchItem(const CommonTreeViewItem *item)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(item);
+    __builtin_prefetch(reinterpret_cast<const char *>(item) + 64);
+#else
+    Q_UNUSED(item);
+#endif
 }
+} // namespace
 
 CommonTreeViewItem::CommonTreeViewItem()
     : m_nSequence(++s_nNextSequence)
@@ -257,7 +271,11 @@ void CommonTreeViewItem::setItemVisible(bool visible, const QRect *rectInView)
 
 void CommonTreeViewItem::layout(int &x, int &y, int &height, int viewWidth, int viewHeight)
 {
-    if (!m_pDelegate || !m_pDelegate->isVertical())
+    if (!m_pDelegate)
+        return;
+    // A parent laid out by the same view has asked already.
+    const bool askedByParent = m_pParent && m_pParent->m_pDelegate == m_pDelegate;
+    if (!askedByParent && !m_pDelegate->isVertical())
         return;
     int width = getItemWidth();
     if (width == -1)
@@ -273,8 +291,13 @@ void CommonTreeViewItem::layout(int &x, int &y, int &height, int viewWidth, int 
         onItemSizeChanged();
     if (!m_bExpanded)
         return;
-    for (CommonTreeViewItem *child : qAsConst(m_vecChildren))
-        child->layout(x, y, height, viewWidth, viewHeight);
+    CommonTreeViewItem *const *children = m_vecChildren.constData();
+    const int count = m_vecChildren.size();
+    for (int i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count)
+            prefetchItem(children[i + kPrefetchAhead]);
+        children[i]->layout(x, y, height, viewWidth, viewHeight);
+    }
 }
 
 bool CommonTreeViewItem::isCollectable(int viewWidth, int low, int high) const
@@ -333,11 +356,16 @@ void CommonTreeViewItem::sortChildren(CommonTreeSortDelegate *sorter)
     // instead of n log n comparisons.
     std::vector<int> runs;
     runs.push_back(0);
+    CommonTreeViewItem *const *children = m_vecChildren.constData();
     for (int i = 1; i < count; ++i) {
-        if (less(m_vecChildren.at(i), m_vecChildren.at(i - 1)))
+        if (i + kPrefetchAhead < count)
+            prefetchItem(children[i + kPrefetchAhead]);
+        if (less(children[i], children[i - 1]))
             runs.push_back(i);
     }
     if (runs.size() == 1)
+        return;
+    if (runs.size() == 2 && moveOneOutOfPlace(runs[1], less))
         return;
     runs.push_back(count);
 
@@ -363,5 +391,27 @@ void CommonTreeViewItem::sortChildren(CommonTreeSortDelegate *sorter)
         from.swap(to);
     }
     std::copy(from.cbegin(), from.cend(), m_vecChildren.begin());
-    reindexChildren();
+}
+
+template<typename Less>
+bool CommonTreeViewItem::moveOneOutOfPlace(int descent, const Less &less)
+{
+    // One descent at `descent`: usually a single row whose key changed sits
+    // there, and moving it alone restores the order without a merge.
+    CommonTreeViewItem **items = m_vecChildren.data();
+    const int count = m_vecChildren.size();
+    const int k = descent;
+    if (k + 1 >= count || less(items[k - 1], items[k + 1])) {
+        // items[k] belongs earlier.
+        CommonTreeViewItem **to = std::upper_bound(items, items + k, items[k], less);
+        std::rotate(to, items + k, items + k + 1);
+        return true;
+    }
+    if (k < 2 || less(items[k - 2], items[k])) {
+        // items[k - 1] belongs later.
+        CommonTreeViewItem **to = std::upper_bound(items + k, items + count, items[k - 1], less);
+        std::rotate(items + k - 1, items + k, to);
+        return true;
+    }
+    return false;
 }

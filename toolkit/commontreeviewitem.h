@@ -94,6 +94,8 @@ private:
 
     int indexOfChild(const CommonTreeViewItem *child);
     void reindexChildren();
+    template<typename Less>
+    bool moveOneOutOfPlace(int descent, const Less &less);
     void destroyChild(CommonTreeViewItem *child);
     void collectRange(int viewWidth, int low, int high, QVector<CommonTreeViewItem *> &items,
                       bool layoutCurrent);
