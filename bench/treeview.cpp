@@ -180,6 +180,12 @@ void showExposed(QWidget *widget)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// Paints what is pending, as the event loop would: only the dirty parts.
+void flushPaint(QWidget *window)
+{
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+}
+
 double elapsedUs(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1000.0;
@@ -302,12 +308,12 @@ void benchTree(int count, std::vector<RowData> rows, bool printVisible)
 
     CommonScrollBar *bar = view->scrollBar();
     bar->setValue(bar->maximum() / 2);
-    view->repaint();
+    flushPaint(view.get());
     std::vector<double> steps;
     for (int i = 0; i < kScrollSteps; ++i) {
         timer.restart();
         bar->setValue(bar->value() + kNotchPx);
-        view->repaint();
+        flushPaint(view.get());
         steps.push_back(elapsedUs(timer) / 1000.0);
     }
     const Stats step = stats(steps);
@@ -413,12 +419,12 @@ void benchListView(int count, const std::vector<RowData> &rows)
 
     QScrollBar *bar = view->verticalScrollBar();
     bar->setValue(bar->maximum() / 2);
-    view->viewport()->repaint();
+    flushPaint(view.get());
     std::vector<double> steps;
     for (int i = 0; i < kScrollSteps; ++i) {
         timer.restart();
         bar->setValue(bar->value() + kNotchPx);
-        view->viewport()->repaint();
+        flushPaint(view.get());
         steps.push_back(elapsedUs(timer) / 1000.0);
     }
     const Stats step = stats(steps);
