@@ -1,6 +1,5 @@
 #include "toolkit/commonscrollview.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
@@ -14,7 +13,6 @@
 namespace {
 constexpr int kRelayoutTickMs = 100;
 constexpr int kRelayoutIdleTicks = 10;
-constexpr int kTouchGuardMs = 2000;
 constexpr int kAnimationReach = 200;
 enum CrossAlignment { AlignStart, AlignEnd, AlignCentre };
 } // namespace
@@ -43,8 +41,7 @@ CommonScrollView::~CommonScrollView()
 {
     m_bDestroying = true;
     disconnect(m_pScrollBar, nullptr, this, nullptr);
-    if (m_bFilterInstalled)
-        qApp->removeEventFilter(this);
+    m_input.setFilterInstalled(false);
     if (m_pAnimation)
         m_pAnimation->stop();
     if (m_nRelayoutTimer)
@@ -397,53 +394,24 @@ void CommonScrollView::resizeEvent(QResizeEvent *event)
 void CommonScrollView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!m_bFilterInstalled) {
-        qApp->installEventFilter(this);
-        m_bFilterInstalled = true;
-    }
+    m_input.setFilterInstalled(true);
 }
 
 void CommonScrollView::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (m_bFilterInstalled) {
-        qApp->removeEventFilter(this);
-        m_bFilterInstalled = false;
-    }
+    m_input.setFilterInstalled(false);
 }
 
 bool CommonScrollView::event(QEvent *event)
 {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd
-        && type != QEvent::TouchCancel)
+    if (!ViewInput::isTouchEvent(event))
         return QWidget::event(event);
     if (!m_bWheelEnabled)
         return false;
-    if (type == QEvent::TouchEnd || type == QEvent::TouchCancel)
-        m_bTouchInProgress = false;
-    if (m_pScrollBar->handleTouch(static_cast<QTouchEvent *>(event))) {
-        if (type == QEvent::TouchBegin) {
-            m_bTouchInProgress = true;
-            m_nTouchStart = now();
-        }
+    if (m_input.offerTouch(m_pScrollBar, static_cast<QTouchEvent *>(event), now()))
         return true;
-    }
     return QWidget::event(event);
-}
-
-bool CommonScrollView::isCursorInside(const QPoint &global, const QWidget **under) const
-{
-    if (!rect().contains(mapFromGlobal(global)))
-        return false;
-    const QWidget *widget = QApplication::widgetAt(global);
-    if (under)
-        *under = widget;
-    for (int step = 0; widget && step <= 19; ++step, widget = widget->parentWidget()) {
-        if (widget == this)
-            return true;
-    }
-    return false;
 }
 
 int CommonScrollView::itemAt(const QPoint &viewPos) const
@@ -491,15 +459,11 @@ bool CommonScrollView::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (watched != this || mouse->button() != Qt::LeftButton
             || window() != QApplication::activeWindow()
-            || (m_bTouchInProgress && now() - m_nTouchStart < kTouchGuardMs))
+            || m_input.isPressHeldByTouch(now()))
             return false;
         const QWidget *under = nullptr;
-        if (!isCursorInside(mouse->globalPos(), &under))
+        if (!m_input.isCursorInside(mouse->globalPos(), &under) || m_input.isOnControl(under))
             return false;
-        for (const QWidget *w = under; w && w != this; w = w->parentWidget()) {
-            if (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractSlider *>(w))
-                return false;
-        }
         const int index = itemAt(mapFromGlobal(mouse->globalPos()));
         if (index < 0 || m_vecItems.at(index).pWidget == m_pSelected)
             return false;
@@ -515,7 +479,7 @@ bool CommonScrollView::eventFilter(QObject *watched, QEvent *event)
         if (!m_bWheelEnabled || !target || target->window() != window())
             return false;
         auto *wheel = static_cast<QWheelEvent *>(event);
-        if (!isCursorInside(wheel->globalPosition().toPoint()))
+        if (!m_input.isCursorInside(wheel->globalPosition().toPoint()))
             return false;
         m_pScrollBar->handleWheel(wheel);
         wheel->accept();

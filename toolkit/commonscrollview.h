@@ -9,6 +9,7 @@
 
 #include "toolkit/commonscrollviewdelegate.h"
 #include "toolkit/scrolltimer.h"
+#include "toolkit/viewinput.h"
 
 class CommonScrollBar;
 class QPropertyAnimation;
@@ -96,7 +97,6 @@ private:
     void hideBar();
     int viewLength() const;
     int rangeMax() const;
-    bool isCursorInside(const QPoint &global, const QWidget **under = nullptr) const;
     int itemAt(const QPoint &viewPos) const;
     qint64 now() const { return ScrollTimer::monotonicNow(); }
 
@@ -118,11 +118,9 @@ private:
     CommonScrollBar *m_pScrollBar = nullptr;
     bool m_bNotify = true;
     bool m_bWheelEnabled = true;
-    bool m_bTouchInProgress = false;
-    qint64 m_nTouchStart = 0;
+    ViewInput m_input {this};
     bool m_bAnimating = false;
     int m_nAnimationDuration;
-    bool m_bFilterInstalled = false;
     bool m_bDestroying = false;
     QPointer<QPropertyAnimation> m_pAnimation;
 };

@@ -1,6 +1,5 @@
 #include "toolkit/commontreeview.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QEasingCurve>
 #include <QKeyEvent>
@@ -24,10 +23,8 @@ constexpr int kRelayoutIdleTicks = 10;
 constexpr int kBarCheckMs = 100;
 constexpr int kSortDelayMs = 300;
 constexpr int kBarKeepMs = 1000;
-constexpr int kTouchGuardMs = 2000;
 constexpr int kAnimationMs = 300;
 constexpr int kAnimationReach = 200;
-constexpr int kMaxParentSteps = 19;
 } // namespace
 
 // Keeps a pointer to an item that a signal handler may delete: the view nulls
@@ -84,8 +81,7 @@ CommonTreeView::CommonTreeView(QWidget *parent)
 CommonTreeView::~CommonTreeView()
 {
     disconnect(m_pScrollBar, nullptr, this, nullptr);
-    if (m_bFilterInstalled)
-        qApp->removeEventFilter(this);
+    m_input.setFilterInstalled(false);
     if (m_pScrollAnimation)
         m_pScrollAnimation->stop();
     m_pRoot->clearChildren();
@@ -547,33 +543,26 @@ void CommonTreeView::resizeEvent(QResizeEvent *event)
 void CommonTreeView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!m_bFilterInstalled) {
-        qApp->installEventFilter(this);
-        m_bFilterInstalled = true;
-    }
+    m_input.setFilterInstalled(true);
 }
 
 void CommonTreeView::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (m_bFilterInstalled) {
-        qApp->removeEventFilter(this);
-        m_bFilterInstalled = false;
-    }
+    m_input.setFilterInstalled(false);
 }
 
 bool CommonTreeView::event(QEvent *event)
 {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd
-        && type != QEvent::TouchCancel)
+    if (!ViewInput::isTouchEvent(event))
         return QWidget::event(event);
 
     auto *touch = static_cast<QTouchEvent *>(event);
-    const QPointer<CommonTreeView> self(this);
-    if (type == QEvent::TouchEnd && touch->touchPoints().size() == 1 && window()) {
+    if (event->type() == QEvent::TouchEnd && touch->touchPoints().size() == 1 && window()) {
         const QTouchEvent::TouchPoint &point = touch->touchPoints().first();
         if (int(point.pos().y() - point.startPos().y()) == 0) {
+            // A tap: the press a finger makes, without the filter's rules.
+            const QPointer<CommonTreeView> self(this);
             const QPoint local = point.pos().toPoint();
             QMouseEvent press(QEvent::MouseButtonPress, local, mapToGlobal(local),
                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -582,36 +571,9 @@ bool CommonTreeView::event(QEvent *event)
                 return true;
         }
     }
-    if (type == QEvent::TouchEnd || type == QEvent::TouchCancel)
-        m_bTouchInProgress = false;
-    if (m_pScrollBar->handleTouch(touch)) {
-        if (type == QEvent::TouchBegin) {
-            m_bTouchInProgress = true;
-            m_nTouchStart = now();
-        }
+    if (m_input.offerTouch(m_pScrollBar, touch, now()))
         return true;
-    }
     return QWidget::event(event);
-}
-
-bool CommonTreeView::isWithinView(const QWidget *widget) const
-{
-    for (int step = 0; widget && step <= kMaxParentSteps; ++step) {
-        if (widget == this)
-            return true;
-        widget = widget->parentWidget();
-    }
-    return false;
-}
-
-bool CommonTreeView::isCursorInside(const QPoint &global, const QWidget **under) const
-{
-    if (!rect().contains(mapFromGlobal(global)))
-        return false;
-    const QWidget *widget = QApplication::widgetAt(global);
-    if (under)
-        *under = widget;
-    return isWithinView(widget);
 }
 
 CommonTreeViewItem *CommonTreeView::itemAt(const QPoint &viewPos) const
@@ -637,12 +599,12 @@ bool CommonTreeView::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick: {
         if (!isVisible() || window() != QApplication::activeWindow())
             return false;
-        if (m_bTouchInProgress && now() - m_nTouchStart < kTouchGuardMs)
+        if (m_input.isPressHeldByTouch(now()))
             return false;
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (watched != this) {
             if (m_bInputFlag)
-                m_bInputFlag = isCursorInside(mouse->globalPos());
+                m_bInputFlag = m_input.isCursorInside(mouse->globalPos());
             return false;
         }
         handlePress(mouse, type == QEvent::MouseButtonDblClick);
@@ -653,7 +615,7 @@ bool CommonTreeView::eventFilter(QObject *watched, QEvent *event)
         if (!isVisible() || !target || target->window() != window())
             return false;
         auto *wheel = static_cast<QWheelEvent *>(event);
-        if (!isCursorInside(wheel->globalPosition().toPoint()))
+        if (!m_input.isCursorInside(wheel->globalPosition().toPoint()))
             return false;
         m_pScrollBar->handleWheel(wheel);
         wheel->accept();
@@ -672,13 +634,8 @@ void CommonTreeView::handlePress(QMouseEvent *event, bool doubleClick)
 {
     m_bInputFlag = false;
     const QWidget *under = nullptr;
-    if (!isCursorInside(event->globalPos(), &under))
+    if (!m_input.isCursorInside(event->globalPos(), &under) || m_input.isOnControl(under))
         return;
-    // A press on a button or slider (the scroll bar among them) is theirs.
-    for (const QWidget *w = under; w && w != this; w = w->parentWidget()) {
-        if (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractSlider *>(w))
-            return;
-    }
     m_bInputFlag = true;
     const QPoint pos = mapFromGlobal(event->globalPos());
     if (!doubleClick && event->button() == Qt::LeftButton) {
@@ -730,7 +687,7 @@ void CommonTreeView::updateHover(const QPoint &global)
         }
         return;
     }
-    if (!isWithinView(QApplication::widgetAt(global)))
+    if (!m_input.isWithinView(QApplication::widgetAt(global)))
         return;
     CommonTreeViewItem *row = itemAt(mapFromGlobal(global));
     if (row == m_pHover)

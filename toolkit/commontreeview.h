@@ -10,6 +10,7 @@
 #include "toolkit/commontreeviewitem.h"
 #include "toolkit/commontreeviewitemdelegate.h"
 #include "toolkit/scrolltimer.h"
+#include "toolkit/viewinput.h"
 
 class CommonScrollBar;
 class CommonTreeSortDelegate;
@@ -114,8 +115,6 @@ private:
     void stopTimer(int &timer);
     void runPendingSorts();
 
-    bool isWithinView(const QWidget *widget) const;
-    bool isCursorInside(const QPoint &global, const QWidget **under = nullptr) const;
     CommonTreeViewItem *itemAt(const QPoint &viewPos) const;
     void updateHover(const QPoint &global);
     void handlePress(QMouseEvent *event, bool doubleClick);
@@ -126,8 +125,7 @@ private:
     CommonTreeViewItem *m_pRoot = nullptr;
     QVector<CommonTreeViewItem *> m_vecVisible;
     bool m_bInputFlag = false;
-    qint64 m_nTouchStart = 0;
-    bool m_bTouchInProgress = false;
+    ViewInput m_input {this};
     CommonTreeViewItem *m_pHover = nullptr;
     CommonTreeViewItem *m_pSelected = nullptr;
     CommonTreeViewItemSelect *m_pSelectLayer = nullptr;
@@ -144,7 +142,6 @@ private:
     std::vector<std::pair<CommonTreeViewItem *, CommonTreeSortDelegate *>> m_vecPendingSorts;
     std::vector<std::pair<CommonTreeViewItem *, CommonTreeSortDelegate *>> m_vecRunningSorts;
     int m_nSortTimer = 0;
-    bool m_bFilterInstalled = false;
     QPointer<QPropertyAnimation> m_pScrollAnimation;
     // Items a running emission still needs; a deleted one is nulled here.
     QVector<CommonTreeViewItem **> m_vecGuards;
