@@ -116,6 +116,7 @@ private slots:
     void deletionFromSignalHandlers();
     void scrollingKeepsWidgetCountConstant();
     void wheelGoesToTheBar();
+    void hoverFollowsSelectableRows();
 
     void cleanup() { QCOMPARE(deadCalls(), 0); }
 };
@@ -491,6 +492,36 @@ void tst_CommonTreeView::wheelGoesToTheBar()
     QSignalSpy stopped(&rig.view, &CommonTreeView::onTreeViewScrollWheelStoped);
     QTRY_COMPARE(stopped.count(), 1);
     QCOMPARE(rig.view.getScrollPos(), 48);
+}
+
+void tst_CommonTreeView::hoverFollowsSelectableRows()
+{
+    Rig rig;
+    QVERIFY(rig.showActive());
+    TestItem *header = rig.add(QStringLiteral("H"));
+    header->m_bNotSelectable = true;
+    TestItem *row = rig.add(QStringLiteral("a"), 30, header);
+    rig.view.requestRelayout(true);
+    QStringList hover;
+    connect(&rig.view, &CommonTreeView::onTreeViewItemMouseHover, &rig.view,
+            [&hover](CommonTreeViewItem *item) { hover << "in:" + nameOf(item); });
+    connect(&rig.view, &CommonTreeView::onTreeViewItemMouseLeave, &rig.view,
+            [&hover](CommonTreeViewItem *item) { hover << "out:" + nameOf(item); });
+    const auto move = [&rig](const QPoint &pos) {
+        QWidget *target = rig.targetAt(pos);
+        const QPoint local = target->mapFrom(&rig.view, pos);
+        QMouseEvent event(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    move(rig.rowCentre(row));
+    move(rig.rowCentre(row) + QPoint(5, 0));
+    move(rig.rowCentre(header));
+    move(rig.rowCentre(row));
+    // Below the view.
+    rig.view.resize(300, 200);
+    move(QPoint(150, 250));
+    QCOMPARE(hover, QStringList({"in:a", "out:a", "in:a", "out:a"}));
 }
 
 QTEST_MAIN(tst_CommonTreeView)
