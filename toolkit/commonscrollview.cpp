@@ -107,10 +107,6 @@ void CommonScrollView::forget(QWidget *widget)
         m_pHover = nullptr;
     if (m_pSelected == widget)
         m_pSelected = nullptr;
-    if (m_pFirstShown == widget)
-        m_pFirstShown = nullptr;
-    if (m_pLastShown == widget)
-        m_pLastShown = nullptr;
 }
 
 void CommonScrollView::removeItem(QWidget *widget, bool deleteWidget)
@@ -226,7 +222,6 @@ void CommonScrollView::relayout()
         along += horizontal ? item.rect.width() : item.rect.height();
     }
     m_nContentLength = along;
-    m_bBarRequired = m_nContentLength > length;
     hideBar();
 
     const int newMax = rangeMax();
@@ -253,7 +248,6 @@ void CommonScrollView::relayout()
 void CommonScrollView::updateVisibility()
 {
     const bool horizontal = m_eOrientation == Qt::Horizontal;
-    m_pFirstShown = m_pLastShown = nullptr;
     for (const Item &item : qAsConst(m_vecItems)) {
         QWidget *widget = item.pWidget;
         const QRect &r = item.rect;
@@ -270,9 +264,6 @@ void CommonScrollView::updateVisibility()
                 widget->show();
                 emit onScrollViewItemVisible(widget);
             }
-            m_pLastShown = widget;
-            if (!m_pFirstShown)
-                m_pFirstShown = widget;
         } else if (!widget->isHidden()) {
             widget->hide();
             emit onScrollViewItemInvisible(widget);
@@ -293,7 +284,6 @@ void CommonScrollView::valueChanged(int value)
     if (m_nContentLength > viewLength() && m_bNotify)
         emit onScrollViewScrollPosChanged(m_nScrollPos, m_nContentLength - viewLength());
     setUpdatesEnabled(true);
-    m_nLastScroll = now();
     hideBar();
 }
 
@@ -333,10 +323,8 @@ void CommonScrollView::scrollToItem(QWidget *widget, bool alignStart, bool anima
         const int pos = m_nScrollPos;
         onScrollWheelStoped(pos == 0 || pos + viewLength() == m_nContentLength, pos == 0);
         m_bNotify = true;
-        m_bAnimating = false;
     });
     m_pAnimation = animation;
-    m_bAnimating = true;
     emit onScrollViewScrollWheelBegin();
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
@@ -384,7 +372,6 @@ void CommonScrollView::timerEvent(QTimerEvent *event)
 void CommonScrollView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_bBarRequired = m_nContentLength > viewLength();
     hideBar();
     m_pScrollBar->setPageStep(viewLength());
     m_pScrollBar->setRange(0, rangeMax());

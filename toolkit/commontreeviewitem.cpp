@@ -229,13 +229,13 @@ QWidget *CommonTreeViewItem::getViewWidget() const
     return m_pDelegate ? m_pDelegate->widget() : nullptr;
 }
 
-QRect CommonTreeViewItem::getItemRectInView() const
+QRect CommonTreeViewItem::getItemRectInView()
 {
     if (!m_pDelegate)
         return m_rcItem;
     QRect rect = m_rcItem.translated(0, -m_pDelegate->getScrollPos());
     const int viewWidth = m_pDelegate->getViewRect().width();
-    if (const_cast<CommonTreeViewItem *>(this)->getItemWidth() == -1 && rect.right() > viewWidth)
+    if (getItemWidth() == -1 && rect.right() > viewWidth)
         rect.setRight(viewWidth - 1);
     return rect;
 }

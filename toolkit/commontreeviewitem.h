@@ -72,7 +72,7 @@ public:
     QWidget *getItemWidget() const { return m_pItemWidget; }
 
     QRect getItemRect() const { return m_rcItem; }
-    QRect getItemRectInView() const;
+    QRect getItemRectInView();
 
     // Called by the view only.
     void setItemVisible(bool visible, const QRect *rectInView = nullptr);
