@@ -163,8 +163,13 @@ Stats stats(std::vector<double> samples)
     return {samples[samples.size() / 2], samples.back()};
 }
 
+// The warm-up run pays for fonts, styles and code pages and prints nothing.
+bool s_bQuiet = false;
+
 void figure(const QString &name, double value, const char *unit)
 {
+    if (s_bQuiet)
+        return;
     std::printf("figure: %s %.3f %s\n", qPrintable(name), value, unit);
     std::fflush(stdout);
 }
@@ -320,9 +325,9 @@ void benchTree(int count, std::vector<RowData> rows, bool printVisible)
     figure(QStringLiteral("tree.scroll_ms.median.") + n, step.median, "ms");
     figure(QStringLiteral("tree.scroll_ms.worst.") + n, step.worst, "ms");
 
-    // Through the whole list, five rows a step.
+    // Through the whole list, about five rows a step, landing between rows.
     int mostShown = 0;
-    for (int pos = 0; pos <= bar->maximum(); pos += 5 * kRowHeight) {
+    for (int pos = 0; pos <= bar->maximum(); pos += 5 * kRowHeight + 17) {
         bar->setValue(pos);
         int shown = 0;
         for (CommonTreeViewItem *item : view->getVisibleItems()) {
@@ -447,6 +452,10 @@ int main(int argc, char **argv)
         counts << QByteArray(argv[i]).toInt();
     if (counts.isEmpty())
         counts = {1000, 10000, 100000};
+    s_bQuiet = true;
+    benchTree(100, makeRows(100), false);
+    benchListView(100, makeRows(100));
+    s_bQuiet = false;
     for (int count : counts) {
         benchTree(count, makeRows(count), count == 1000);
         benchListView(count, makeRows(count));
