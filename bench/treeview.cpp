@@ -396,6 +396,7 @@ void benchListView(int count, const std::vector<RowData> &rows)
     RowDelegate delegate;
     view->setItemDelegate(&delegate);
     view->setUniformItemSizes(true);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setModel(proxy.get());
     view->resize(kWidth, kHeight);
