@@ -4,6 +4,7 @@
 
 #include "toolkit/commonscrollbar.h"
 #include "toolkit/commontreeview.h"
+#include "toolkit/commontreeviewitemselect.h"
 #include "treefixture.h"
 
 namespace {
@@ -117,6 +118,9 @@ private slots:
     void scrollingKeepsWidgetCountConstant();
     void wheelGoesToTheBar();
     void hoverFollowsSelectableRows();
+    void barShowsWhileCursorStrictlyInside_data();
+    void barShowsWhileCursorStrictlyInside();
+    void selectionLayerPaintsUnderSelectedRow();
 
     void cleanup() { QCOMPARE(deadCalls(), 0); }
 };
@@ -522,6 +526,58 @@ void tst_CommonTreeView::hoverFollowsSelectableRows()
     rig.view.resize(300, 200);
     move(QPoint(150, 250));
     QCOMPARE(hover, QStringList({"in:a", "out:a", "in:a", "out:a"}));
+}
+
+void tst_CommonTreeView::barShowsWhileCursorStrictlyInside_data()
+{
+    QTest::addColumn<QPoint>("cursor");
+    QTest::addColumn<bool>("shown");
+    QTest::addRow("left edge") << QPoint(0, 150) << false;
+    QTest::addRow("one in from the left") << QPoint(1, 150) << true;
+    QTest::addRow("top edge") << QPoint(150, 0) << false;
+    QTest::addRow("last column") << QPoint(299, 299) << true;
+    QTest::addRow("outside") << QPoint(300, 150) << false;
+}
+
+void tst_CommonTreeView::barShowsWhileCursorStrictlyInside()
+{
+    QFETCH(QPoint, cursor);
+    QFETCH(bool, shown);
+    Rig rig;
+    QVERIFY(rig.showActive());
+    rig.fill(20);
+    QCursor::setPos(rig.view.mapToGlobal(cursor));
+    QMouseEvent move(QEvent::MouseMove, cursor, rig.view.mapToGlobal(cursor), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&rig.view, &move);
+
+    CommonScrollBar *bar = rig.view.scrollBar();
+    QCOMPARE(bar->fadeState() == CommonScrollBar::FadeIn, shown);
+    if (shown)
+        QCOMPARE(bar->geometry(), QRect(300 - bar->width() - 1, 0, bar->width(), 300));
+}
+
+void tst_CommonTreeView::selectionLayerPaintsUnderSelectedRow()
+{
+    Rig rig;
+    QVERIFY(rig.showActive());
+    rig.fill(30);
+    CommonTreeViewItem *row = rig.view.getVisibleItems().at(2);
+    rig.view.setSelectedItem(row, false);
+    auto *layer = rig.view.findChild<CommonTreeViewItemSelect *>();
+    QVERIFY(layer && !layer->isHidden());
+    QCOMPARE(layer->geometry(), QRect(0, 60, 300, 30));
+
+    const QImage image = rig.view.grab().toImage();
+    QCOMPARE(QColor(image.pixel(150, 75)), QColor(214, 221, 229));
+    QVERIFY(QColor(image.pixel(150, 45)) != QColor(214, 221, 229));
+
+    // Scrolled away the row stays selected but its layer goes.
+    rig.view.scrollBar()->setValue(400);
+    QVERIFY(layer->isHidden());
+    QCOMPARE(rig.view.getSelectedItem(), row);
+    rig.view.scrollBar()->setValue(50);
+    QCOMPARE(layer->geometry(), QRect(0, 10, 300, 30));
 }
 
 QTEST_MAIN(tst_CommonTreeView)
