@@ -108,6 +108,7 @@ private slots:
     void deletingSelectedRowUnselectsSilently();
     void keysWalkSelectableRows();
     void pressDuringTouchIsIgnored();
+    void tapSelectsRow_data();
     void tapSelectsRow();
     void scrollToItemPlacesPendingRowsFirst();
     void animatedScrollStartsNearAndEnds();
@@ -305,16 +306,28 @@ void tst_CommonTreeView::pressDuringTouchIsIgnored()
     QTest::touchEvent(&rig.view, touchScreen()).release(0, QPoint(150, 20), &rig.view);
 }
 
+void tst_CommonTreeView::tapSelectsRow_data()
+{
+    QTest::addColumn<QPoint>("slide");
+    QTest::addColumn<QString>("selected");
+    QTest::addRow("finger stays") << QPoint(0, 0) << "3";
+    QTest::addRow("finger slides sideways") << QPoint(20, 0) << "3";
+    QTest::addRow("finger slides down") << QPoint(0, 12) << "-";
+}
+
 void tst_CommonTreeView::tapSelectsRow()
 {
+    QFETCH(QPoint, slide);
+    QFETCH(QString, selected);
     Rig rig;
     QVERIFY(rig.showActive());
     rig.fill(5);
     const QPoint pos = rig.rowCentre(rig.view.getVisibleItems().at(3));
     QTest::touchEvent(&rig.view, touchScreen()).press(0, pos, &rig.view);
-    QTest::touchEvent(&rig.view, touchScreen()).release(0, pos, &rig.view);
-    QCOMPARE(nameOf(rig.view.getSelectedItem()), QStringLiteral("3"));
-    QVERIFY(rig.log.contains(QStringLiteral("C:3")));
+    QTest::touchEvent(&rig.view, touchScreen()).move(0, pos + slide, &rig.view);
+    QTest::touchEvent(&rig.view, touchScreen()).release(0, pos + slide, &rig.view);
+    QCOMPARE(nameOf(rig.view.getSelectedItem()), selected);
+    QCOMPARE(rig.log.contains(QStringLiteral("C:3")), selected != QLatin1String("-"));
 }
 
 void tst_CommonTreeView::scrollToItemPlacesPendingRowsFirst()
