@@ -1,0 +1,597 @@
+#include <QtTest>
+
+#include <QPropertyAnimation>
+
+#include "toolkit/commonscrollbar.h"
+#include "toolkit/commontreeview.h"
+#include "toolkit/commontreeviewitemselect.h"
+#include "treefixture.h"
+
+namespace {
+
+QString nameOf(CommonTreeViewItem *item)
+{
+    return item ? static_cast<TestItem *>(item)->m_strName : QStringLiteral("-");
+}
+
+// A shown, active 300 x 300 view with a log of its row signals.
+struct Rig
+{
+    // Declared before the view: the view's destructor still reports deletions.
+    QStringList log;
+    qint64 now = 100000;
+    CommonTreeView view;
+
+    Rig()
+    {
+        view.setClock([this] { return now; });
+        view.resize(300, 300);
+        const auto record = [this](const char *tag) {
+            return [this, tag](CommonTreeViewItem *item) {
+                log << QStringLiteral("%1:%2").arg(QLatin1String(tag), nameOf(item));
+            };
+        };
+        QObject::connect(&view, &CommonTreeView::onTreeViewItemSelected, record("S"));
+        QObject::connect(&view, &CommonTreeView::onTreeViewItemUnSelected, record("U"));
+        QObject::connect(&view, &CommonTreeView::onTreeViewItemClicked, record("C"));
+        QObject::connect(&view, &CommonTreeView::onTreeViewItemRClicked, record("R"));
+        QObject::connect(&view, &CommonTreeView::onTreeViewItemDBClicked, record("D"));
+        QObject::connect(&view, &CommonTreeView::onTreeViewItemDeletingNotify, record("X"));
+        QObject::connect(&view, &CommonTreeView::onTreeViewItemExpandChangeNotify,
+                         [this](CommonTreeViewItem *item, bool expanded) {
+                             log << QStringLiteral("E:%1:%2").arg(nameOf(item)).arg(expanded);
+                         });
+    }
+    bool showActive()
+    {
+        view.show();
+        QApplication::setActiveWindow(&view);
+        return QTest::qWaitForWindowActive(&view);
+    }
+    TestItem *add(const QString &name, int height = 30, CommonTreeViewItem *parent = nullptr)
+    {
+        auto *item = new TestItem(name, height);
+        view.insertItem(parent ? parent : CommonTreeViewItem::kRootHandle, item,
+                        CommonTreeViewItem::kLastHandle, false);
+        return item;
+    }
+    void fill(int rows, int height = 30)
+    {
+        for (int i = 0; i < rows; ++i)
+            add(QString::number(i), height);
+        view.requestRelayout(true);
+    }
+    QWidget *targetAt(const QPoint &pos)
+    {
+        QWidget *child = view.childAt(pos);
+        return child ? child : &view;
+    }
+    void press(const QPoint &pos, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QPointer<QWidget> target = targetAt(pos);
+        QTest::mousePress(target, button, {}, target->mapFrom(&view, pos));
+        // A handler of the press may have deleted the row and its widget.
+        if (!target || !view.isAncestorOf(target))
+            target = &view;
+        QTest::mouseRelease(target, button, {}, target->mapFrom(&view, pos));
+    }
+    void doubleClick(const QPoint &pos)
+    {
+        QWidget *target = targetAt(pos);
+        const QPoint local = target->mapFrom(&view, pos);
+        QMouseEvent event(QEvent::MouseButtonDblClick, local, target->mapToGlobal(local),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+    QPoint rowCentre(CommonTreeViewItem *item) const { return item->getItemRectInView().center(); }
+};
+
+QTouchDevice *touchScreen()
+{
+    static QTouchDevice *s_device = QTest::createTouchDevice(QTouchDevice::TouchScreen);
+    return s_device;
+}
+
+} // namespace
+
+class tst_CommonTreeView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void deferredRelayoutsMerge();
+    void relayoutLowersPositionAndReportsRange();
+    void contentFittingHidesBar();
+    void relayoutClampsOverscrolledPosition();
+    void pressRules_data();
+    void pressRules();
+    void deletingSelectedRowUnselectsSilently();
+    void keysWalkSelectableRows();
+    void pressDuringTouchIsIgnored();
+    void tapSelectsRow_data();
+    void tapSelectsRow();
+    void scrollToItemPlacesPendingRowsFirst();
+    void animatedScrollStartsNearAndEnds();
+    void sortsMergeAndLastSorterWins();
+    void cancelledSortDoesNotRun();
+    void deletionFromSignalHandlers_data();
+    void deletionFromSignalHandlers();
+    void scrollingKeepsWidgetCountConstant();
+    void wheelGoesToTheBar();
+    void hoverFollowsSelectableRows();
+    void barShowsWhileCursorStrictlyInside_data();
+    void barShowsWhileCursorStrictlyInside();
+    void selectionLayerPaintsUnderSelectedRow();
+
+    void cleanup() { QCOMPARE(deadCalls(), 0); }
+};
+
+void tst_CommonTreeView::deferredRelayoutsMerge()
+{
+    Rig rig;
+    QSignalSpy relayouted(&rig.view, &CommonTreeView::onTreeViewRelayouted);
+    for (int i = 0; i < 10; ++i)
+        rig.view.requestRelayout(false);
+    QCOMPARE(relayouted.count(), 0);
+    QTRY_COMPARE(relayouted.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.view.isRelayoutTimerRunning(), 3000);
+    QCOMPARE(relayouted.count(), 1);
+}
+
+void tst_CommonTreeView::relayoutLowersPositionAndReportsRange()
+{
+    Rig rig;
+    QVector<TestItem *> rows;
+    for (int i = 0; i < 10; ++i)
+        rows << rig.add(QString::number(i), 100);
+    rig.view.requestRelayout(true);
+    rig.view.scrollBar()->setValue(700);
+    QCOMPARE(rig.view.getScrollPos(), 700);
+
+    QSignalSpy range(&rig.view, &CommonTreeView::onTreeViewScrollRangeChanged);
+    rows.at(0)->m_nHeight = rows.at(1)->m_nHeight = 0;
+    rig.view.requestRelayout(true);
+    QCOMPARE(range.count(), 1);
+    QCOMPARE(range.first(), QList<QVariant>({700, 700, 500, 500}));
+    QCOMPARE(rig.view.getScrollPos(), 500);
+    QCOMPARE(rig.view.scrollBar()->maximum(), 500);
+    QCOMPARE(rig.view.scrollBar()->pageStep(), 300);
+}
+
+void tst_CommonTreeView::contentFittingHidesBar()
+{
+    Rig rig;
+    QVERIFY(rig.showActive());
+    rig.fill(20);
+    QCursor::setPos(rig.view.mapToGlobal(QPoint(150, 150)));
+    rig.view.scrollBar()->setValue(100);
+    QVERIFY(!rig.view.scrollBar()->isHidden());
+
+    rig.view.clear();
+    rig.fill(10); // exactly the view's height
+    QCOMPARE(rig.view.contentHeight(), 300);
+    QCOMPARE(rig.view.getScrollPos(), 0);
+    QVERIFY(rig.view.scrollBar()->isHidden());
+}
+
+void tst_CommonTreeView::relayoutClampsOverscrolledPosition()
+{
+    Rig rig;
+    rig.fill(20);
+    // The bar shows a pull past the top through values below 0.
+    emit rig.view.scrollBar()->valueChanged(-40);
+    QCOMPARE(rig.view.getScrollPos(), -40);
+    rig.view.requestRelayout(true);
+    QCOMPARE(rig.view.getScrollPos(), 0);
+    QCOMPARE(rig.view.getVisibleItems().first(),
+             rig.view.getFirstChildItem(CommonTreeViewItem::kRootHandle));
+    QCOMPARE(rig.view.getVisibleItems().first()->getItemRectInView().top(), 0);
+}
+
+void tst_CommonTreeView::pressRules_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("selected");
+
+    QTest::addRow("left on a row not selectable") << "N" << "left" << "" << "E";
+    QTest::addRow("right on a row not selectable") << "N" << "right" << "R:N" << "E";
+    QTest::addRow("left on the selected expand-on-click row")
+        << "E" << "left" << "E:E:0,C:E" << "E";
+    QTest::addRow("left on another row") << "A" << "left" << "U:E,S:A,C:A" << "A";
+    QTest::addRow("right keeps the selection") << "A" << "right" << "R:A" << "E";
+    QTest::addRow("double click keeps the selection") << "A" << "double" << "D:A" << "E";
+    QTest::addRow("below the last row") << "" << "left" << "" << "E";
+}
+
+void tst_CommonTreeView::pressRules()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, action);
+    QFETCH(QString, expected);
+    QFETCH(QString, selected);
+
+    Rig rig;
+    QVERIFY(rig.showActive());
+    TestItem *e = rig.add(QStringLiteral("E"));
+    rig.add(QStringLiteral("E1"), 30, e);
+    TestItem *n = rig.add(QStringLiteral("N"));
+    n->m_bNotSelectable = true;
+    TestItem *a = rig.add(QStringLiteral("A"));
+    a->m_bExpandOnClick = false;
+    rig.view.requestRelayout(true);
+    rig.view.setSelectedItem(e, false);
+    rig.log.clear();
+
+    const QHash<QString, TestItem *> rows {{"E", e}, {"N", n}, {"A", a}};
+    const QPoint pos = row.isEmpty() ? QPoint(150, 250) : rig.rowCentre(rows.value(row));
+    if (action == QLatin1String("double"))
+        rig.doubleClick(pos);
+    else
+        rig.press(pos, action == QLatin1String("right") ? Qt::RightButton : Qt::LeftButton);
+
+    QCOMPARE(rig.log.join(QLatin1Char(',')), expected);
+    QCOMPARE(nameOf(rig.view.getSelectedItem()), selected);
+}
+
+void tst_CommonTreeView::deletingSelectedRowUnselectsSilently()
+{
+    Rig rig;
+    rig.fill(5);
+    CommonTreeViewItem *row = rig.view.getFirstChildItem(CommonTreeViewItem::kRootHandle);
+    rig.view.setSelectedItem(row, true);
+    QCOMPARE(rig.log, QStringList({"S:0"}));
+    rig.view.deleteItem(row);
+    QCOMPARE(rig.log, QStringList({"S:0", "X:0"}));
+    QCOMPARE(rig.view.getSelectedItem(), nullptr);
+    rig.view.requestRelayout(true);
+    QVERIFY(!rig.view.getVisibleItems().contains(row));
+}
+
+void tst_CommonTreeView::keysWalkSelectableRows()
+{
+    Rig rig;
+    QVERIFY(rig.showActive());
+    TestItem *h1 = rig.add(QStringLiteral("H1"));
+    h1->m_bNotSelectable = true;
+    rig.add(QStringLiteral("a"), 30, h1);
+    TestItem *b = rig.add(QStringLiteral("b"), 30, h1);
+    TestItem *h2 = rig.add(QStringLiteral("H2"));
+    h2->m_bNotSelectable = true;
+    TestItem *c = rig.add(QStringLiteral("c"), 30, h2);
+    rig.view.requestRelayout(true);
+
+    // Keys count only after a press inside the view.
+    QTest::keyClick(&rig.view, Qt::Key_Down);
+    QCOMPARE(rig.view.getSelectedItem(), nullptr);
+    rig.press(QPoint(150, 250));
+
+    const QList<QPair<Qt::Key, QString>> steps {
+        {Qt::Key_Down, "a"}, {Qt::Key_Down, "b"}, {Qt::Key_Down, "c"},
+        {Qt::Key_Down, "c"}, {Qt::Key_Up, "b"},   {Qt::Key_Up, "a"},
+        {Qt::Key_Up, "a"},
+    };
+    for (const auto &step : steps) {
+        QTest::keyClick(&rig.view, step.first);
+        QCOMPARE(nameOf(rig.view.getSelectedItem()), step.second);
+    }
+    Q_UNUSED(b);
+    Q_UNUSED(c);
+    QCOMPARE(rig.log.count(QStringLiteral("S:c")), 1);
+
+    // Left and Right fold the selected row.
+    rig.view.setSelectedItem(h1, false);
+    QTest::keyClick(&rig.view, Qt::Key_Left);
+    QVERIFY(!h1->isExpanded());
+    QTest::keyClick(&rig.view, Qt::Key_Right);
+    QVERIFY(h1->isExpanded());
+}
+
+void tst_CommonTreeView::pressDuringTouchIsIgnored()
+{
+    Rig rig;
+    QVERIFY(rig.showActive());
+    rig.fill(5);
+    CommonTreeViewItem *row = rig.view.getVisibleItems().at(2);
+    QTest::touchEvent(&rig.view, touchScreen()).press(0, QPoint(150, 20), &rig.view);
+    rig.log.clear();
+
+    rig.now += 1000;
+    rig.press(rig.rowCentre(row));
+    QCOMPARE(rig.log, QStringList());
+    rig.now += 1500;
+    rig.press(rig.rowCentre(row));
+    QCOMPARE(rig.log, QStringList({"S:2", "C:2"}));
+    QTest::touchEvent(&rig.view, touchScreen()).release(0, QPoint(150, 20), &rig.view);
+}
+
+void tst_CommonTreeView::tapSelectsRow_data()
+{
+    QTest::addColumn<QPoint>("slide");
+    QTest::addColumn<QString>("selected");
+    QTest::addRow("finger stays") << QPoint(0, 0) << "3";
+    QTest::addRow("finger slides sideways") << QPoint(20, 0) << "3";
+    QTest::addRow("finger slides down") << QPoint(0, 12) << "-";
+}
+
+void tst_CommonTreeView::tapSelectsRow()
+{
+    QFETCH(QPoint, slide);
+    QFETCH(QString, selected);
+    Rig rig;
+    QVERIFY(rig.showActive());
+    rig.fill(5);
+    const QPoint pos = rig.rowCentre(rig.view.getVisibleItems().at(3));
+    QTest::touchEvent(&rig.view, touchScreen()).press(0, pos, &rig.view);
+    QTest::touchEvent(&rig.view, touchScreen()).move(0, pos + slide, &rig.view);
+    QTest::touchEvent(&rig.view, touchScreen()).release(0, pos + slide, &rig.view);
+    QCOMPARE(nameOf(rig.view.getSelectedItem()), selected);
+    QCOMPARE(rig.log.contains(QStringLiteral("C:3")), selected != QLatin1String("-"));
+}
+
+void tst_CommonTreeView::scrollToItemPlacesPendingRowsFirst()
+{
+    Rig rig;
+    TestItem *target = nullptr;
+    for (int i = 0; i < 50; ++i) {
+        TestItem *row = rig.add(QString::number(i));
+        if (i == 30)
+            target = row;
+    }
+    // No relayout has run yet: the rows have no rects.
+    rig.view.scrollToItem(target, true, false, false);
+    QCOMPARE(rig.view.getScrollPos(), 900);
+    QVERIFY(rig.view.getVisibleItems().contains(target));
+
+    // Already wholly shown: nothing moves.
+    rig.view.scrollToItem(target, false, true, false);
+    QCOMPARE(rig.view.getScrollPos(), 900);
+    // Bottom alignment: the row's bottom edge ends the page.
+    rig.view.scrollToItem(target, false, false, false);
+    QCOMPARE(rig.view.getScrollPos(), 929 - 300);
+}
+
+void tst_CommonTreeView::animatedScrollStartsNearAndEnds()
+{
+    Rig rig;
+    rig.fill(100);
+    CommonTreeViewItem *target = rig.view.getVisibleItems().first();
+    for (int i = 0; i < 40; ++i)
+        target = rig.view.getNextItem(target, true, true);
+    QSignalSpy stopped(&rig.view, &CommonTreeView::onTreeViewScrollWheelStoped);
+    QSignalSpy atEnd(&rig.view, &CommonTreeView::onTreeViewScrollWheelStopedByRangeLimit);
+
+    rig.view.scrollToItem(target, true, false, true);
+    auto *animation = rig.view.findChild<QPropertyAnimation *>();
+    QVERIFY(animation);
+    QCOMPARE(animation->duration(), 300);
+    QCOMPARE(animation->easingCurve().type(), QEasingCurve::OutQuad);
+    QCOMPARE(animation->startValue().toInt(), 1000);
+    QCOMPARE(animation->endValue().toInt(), 1200);
+    QTRY_COMPARE(stopped.count(), 1);
+    QCOMPARE(stopped.first().at(0).toInt(), 1200);
+    QCOMPARE(atEnd.count(), 0);
+}
+
+void tst_CommonTreeView::sortsMergeAndLastSorterWins()
+{
+    Rig rig;
+    QVector<TestItem *> rows;
+    for (int i = 0; i < 4; ++i) {
+        rows << rig.add(QString::number(i));
+        rows.last()->m_nKey = i;
+    }
+    rig.view.requestRelayout(true);
+    struct Ascending : CommonTreeSortDelegate
+    {
+        int compare(CommonTreeViewItem *a, CommonTreeViewItem *b) override
+        {
+            return static_cast<TestItem *>(a)->m_nKey < static_cast<TestItem *>(b)->m_nKey ? -1
+                                                                                           : 1;
+        }
+    } ascending;
+    KeySorter descending;
+    QSignalSpy completed(&rig.view, &CommonTreeView::onTreeViewSortCompleted);
+    rig.view.requestSort(CommonTreeViewItem::kRootHandle, &ascending, false);
+    rig.view.requestSort(CommonTreeViewItem::kRootHandle, &descending, false);
+    QCOMPARE(completed.count(), 0);
+    QTRY_COMPARE(completed.count(), 1);
+    QCOMPARE(childNames(rows.first()->getParent()), QStringLiteral("3,2,1,0"));
+    // Sorted rows are laid out at once.
+    QCOMPARE(rows.at(3)->getItemRect().top(), 0);
+}
+
+void tst_CommonTreeView::cancelledSortDoesNotRun()
+{
+    Rig rig;
+    TestItem *h1 = rig.add(QStringLiteral("H1"));
+    TestItem *h2 = rig.add(QStringLiteral("H2"));
+    rig.add(QStringLiteral("a"), 30, h1);
+    rig.add(QStringLiteral("b"), 30, h2);
+    KeySorter first, second;
+    QSignalSpy completed(&rig.view, &CommonTreeView::onTreeViewSortCompleted);
+    rig.view.requestSort(h1, &first, false);
+    rig.view.cancelSort(&first);
+    rig.view.requestSort(h2, &second, true);
+    QCOMPARE(completed.count(), 1);
+    QCOMPARE(completed.first().at(0).value<CommonTreeViewItem *>(), h2);
+
+    // Handle values and foreign parents are ignored.
+    CommonTreeView other;
+    auto *stranger = new TestItem(QStringLiteral("S"));
+    other.insertItem(CommonTreeViewItem::kRootHandle, stranger, nullptr, false);
+    rig.view.requestSort(stranger, &first, true);
+    rig.view.requestSort(CommonTreeViewItem::kFirstHandle, &first, true);
+    rig.view.requestSort(h1, nullptr, true);
+    QCOMPARE(completed.count(), 1);
+}
+
+void tst_CommonTreeView::deletionFromSignalHandlers_data()
+{
+    QTest::addColumn<QString>("signal");
+    QTest::addRow("selected") << "selected";
+    QTest::addRow("unselected") << "unselected";
+    QTest::addRow("clicked") << "clicked";
+    QTest::addRow("sort completed") << "sorted";
+}
+
+void tst_CommonTreeView::deletionFromSignalHandlers()
+{
+    QFETCH(QString, signal);
+    Rig rig;
+    QVERIFY(rig.showActive());
+    TestItem *h1 = rig.add(QStringLiteral("H1"));
+    TestItem *h2 = rig.add(QStringLiteral("H2"));
+    TestItem *a = rig.add(QStringLiteral("a"), 30, h1);
+    rig.add(QStringLiteral("b"), 30, h2);
+    rig.view.requestRelayout(true);
+    rig.view.setSelectedItem(h2, false);
+
+    // A handler that empties the whole list, as a page reset does.
+    const auto clearAll = [&rig](CommonTreeViewItem *) { rig.view.clear(); };
+    if (signal == QLatin1String("selected"))
+        connect(&rig.view, &CommonTreeView::onTreeViewItemSelected, &rig.view, clearAll);
+    else if (signal == QLatin1String("unselected"))
+        connect(&rig.view, &CommonTreeView::onTreeViewItemUnSelected, &rig.view, clearAll);
+    else if (signal == QLatin1String("clicked"))
+        connect(&rig.view, &CommonTreeView::onTreeViewItemClicked, &rig.view, clearAll);
+    else
+        connect(&rig.view, &CommonTreeView::onTreeViewSortCompleted, &rig.view, clearAll);
+
+    if (signal == QLatin1String("sorted")) {
+        KeySorter sorter;
+        rig.view.requestSort(h1, &sorter, false);
+        rig.view.requestSort(h2, &sorter, true);
+    } else {
+        rig.press(rig.rowCentre(a));
+    }
+    QCOMPARE(rig.view.getItemCount(), 0);
+    QCOMPARE(rig.view.getSelectedItem(), nullptr);
+    rig.view.requestRelayout(true);
+    QVERIFY(rig.view.getVisibleItems().isEmpty());
+}
+
+void tst_CommonTreeView::scrollingKeepsWidgetCountConstant()
+{
+    Rig rig;
+    QVERIFY(rig.showActive());
+    rig.fill(1000);
+    const int createdBefore = TestItem::createdWidgets();
+    int mostVisible = 0;
+    for (int pos = 0; pos <= rig.view.scrollBar()->maximum(); pos += 45) {
+        rig.view.scrollBar()->setValue(pos);
+        mostVisible = std::max(mostVisible, rig.view.getVisibleItems().size());
+    }
+    // 300 px shown plus 100 above and below: 500 px of 30 px rows.
+    QVERIFY(mostVisible <= 18);
+    const int created = TestItem::createdWidgets() - createdBefore;
+    QVERIFY2(created <= mostVisible + 1, qPrintable(QString::number(created)));
+    int live = 0;
+    for (QWidget *child : rig.view.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        live += child->isVisible() && child != rig.view.scrollBar() ? 1 : 0;
+    QVERIFY(live <= mostVisible + 1);
+}
+
+void tst_CommonTreeView::wheelGoesToTheBar()
+{
+    Rig rig;
+    QVERIFY(rig.showActive());
+    rig.fill(100);
+    const QPoint local(150, 150);
+    QCursor::setPos(rig.view.mapToGlobal(local));
+    QWidget *target = rig.targetAt(local);
+    QWheelEvent event(target->mapFrom(&rig.view, local), rig.view.mapToGlobal(local), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+    QVERIFY(event.isAccepted());
+    QCOMPARE(rig.view.scrollBar()->scrollState(), CommonScrollBar::ScrollFlinging);
+    QSignalSpy stopped(&rig.view, &CommonTreeView::onTreeViewScrollWheelStoped);
+    QTRY_COMPARE(stopped.count(), 1);
+    QCOMPARE(rig.view.getScrollPos(), 48);
+}
+
+void tst_CommonTreeView::hoverFollowsSelectableRows()
+{
+    Rig rig;
+    QVERIFY(rig.showActive());
+    TestItem *header = rig.add(QStringLiteral("H"));
+    header->m_bNotSelectable = true;
+    TestItem *row = rig.add(QStringLiteral("a"), 30, header);
+    rig.view.requestRelayout(true);
+    QStringList hover;
+    connect(&rig.view, &CommonTreeView::onTreeViewItemMouseHover, &rig.view,
+            [&hover](CommonTreeViewItem *item) { hover << "in:" + nameOf(item); });
+    connect(&rig.view, &CommonTreeView::onTreeViewItemMouseLeave, &rig.view,
+            [&hover](CommonTreeViewItem *item) { hover << "out:" + nameOf(item); });
+    const auto move = [&rig](const QPoint &pos) {
+        QWidget *target = rig.targetAt(pos);
+        const QPoint local = target->mapFrom(&rig.view, pos);
+        QMouseEvent event(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    move(rig.rowCentre(row));
+    move(rig.rowCentre(row) + QPoint(5, 0));
+    move(rig.rowCentre(header));
+    move(rig.rowCentre(row));
+    // Below the view.
+    rig.view.resize(300, 200);
+    move(QPoint(150, 250));
+    QCOMPARE(hover, QStringList({"in:a", "out:a", "in:a", "out:a"}));
+}
+
+void tst_CommonTreeView::barShowsWhileCursorStrictlyInside_data()
+{
+    QTest::addColumn<QPoint>("cursor");
+    QTest::addColumn<bool>("shown");
+    QTest::addRow("left edge") << QPoint(0, 150) << false;
+    QTest::addRow("one in from the left") << QPoint(1, 150) << true;
+    QTest::addRow("top edge") << QPoint(150, 0) << false;
+    QTest::addRow("last column") << QPoint(299, 299) << true;
+    QTest::addRow("outside") << QPoint(300, 150) << false;
+}
+
+void tst_CommonTreeView::barShowsWhileCursorStrictlyInside()
+{
+    QFETCH(QPoint, cursor);
+    QFETCH(bool, shown);
+    Rig rig;
+    QVERIFY(rig.showActive());
+    rig.fill(20);
+    QCursor::setPos(rig.view.mapToGlobal(cursor));
+    QMouseEvent move(QEvent::MouseMove, cursor, rig.view.mapToGlobal(cursor), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&rig.view, &move);
+
+    CommonScrollBar *bar = rig.view.scrollBar();
+    QCOMPARE(bar->fadeState() == CommonScrollBar::FadeIn, shown);
+    if (shown)
+        QCOMPARE(bar->geometry(), QRect(300 - bar->width() - 1, 0, bar->width(), 300));
+}
+
+void tst_CommonTreeView::selectionLayerPaintsUnderSelectedRow()
+{
+    Rig rig;
+    QVERIFY(rig.showActive());
+    rig.fill(30);
+    CommonTreeViewItem *row = rig.view.getVisibleItems().at(2);
+    rig.view.setSelectedItem(row, false);
+    auto *layer = rig.view.findChild<CommonTreeViewItemSelect *>();
+    QVERIFY(layer && !layer->isHidden());
+    QCOMPARE(layer->geometry(), QRect(0, 60, 300, 30));
+
+    const QImage image = rig.view.grab().toImage();
+    QCOMPARE(QColor(image.pixel(150, 75)), QColor(214, 221, 229));
+    QVERIFY(QColor(image.pixel(150, 45)) != QColor(214, 221, 229));
+
+    // Scrolled away the row stays selected but its layer goes.
+    rig.view.scrollBar()->setValue(400);
+    QVERIFY(layer->isHidden());
+    QCOMPARE(rig.view.getSelectedItem(), row);
+    rig.view.scrollBar()->setValue(50);
+    QCOMPARE(layer->geometry(), QRect(0, 10, 300, 30));
+}
+
+QTEST_MAIN(tst_CommonTreeView)
+#include "tst_commontreeview.moc"

@@ -1,0 +1,84 @@
+#include "toolkit/viewinput.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QTouchEvent>
+
+#include "toolkit/commonscrollbar.h"
+
+namespace {
+constexpr int kMaxParentSteps = 19;
+constexpr int kTouchHoldMs = 2000;
+} // namespace
+
+ViewInput::~ViewInput()
+{
+    setFilterInstalled(false);
+}
+
+void ViewInput::setFilterInstalled(bool installed)
+{
+    if (installed == m_bFilterInstalled || !qApp)
+        return;
+    if (installed)
+        qApp->installEventFilter(m_pView);
+    else
+        qApp->removeEventFilter(m_pView);
+    m_bFilterInstalled = installed;
+}
+
+bool ViewInput::isWithinView(const QWidget *widget) const
+{
+    for (int step = 0; widget && step <= kMaxParentSteps; ++step) {
+        if (widget == m_pView)
+            return true;
+        widget = widget->parentWidget();
+    }
+    return false;
+}
+
+bool ViewInput::isCursorInside(const QPoint &global, const QWidget **under) const
+{
+    if (!m_pView->rect().contains(m_pView->mapFromGlobal(global)))
+        return false;
+    const QWidget *widget = QApplication::widgetAt(global);
+    if (under)
+        *under = widget;
+    return isWithinView(widget);
+}
+
+bool ViewInput::isOnControl(const QWidget *under) const
+{
+    for (const QWidget *w = under; w && w != m_pView; w = w->parentWidget()) {
+        if (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractSlider *>(w))
+            return true;
+    }
+    return false;
+}
+
+bool ViewInput::isTouchEvent(const QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    return type == QEvent::TouchBegin || type == QEvent::TouchUpdate
+        || type == QEvent::TouchEnd || type == QEvent::TouchCancel;
+}
+
+bool ViewInput::offerTouch(CommonScrollBar *bar, QTouchEvent *event, qint64 now)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::TouchEnd || type == QEvent::TouchCancel)
+        m_bTouchInProgress = false;
+    if (!bar->handleTouch(event))
+        return false;
+    if (type == QEvent::TouchBegin) {
+        m_bTouchInProgress = true;
+        m_nTouchStart = now;
+    }
+    return true;
+}
+
+bool ViewInput::isPressHeldByTouch(qint64 now) const
+{
+    return m_bTouchInProgress && now - m_nTouchStart < kTouchHoldMs;
+}
