@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+class QTcpServer;
+class QTcpSocket;
+
+// A small HTTP/1.1 server on loopback for tests that drive the real web engine.
+// It serves fixed pages by path and records every request it receives with the
+// headers and cookies the browser sent, so a test can ask what a page load carried.
+class TestHttpServer : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(TestHttpServer)
+
+public:
+    struct Request
+    {
+        QByteArray method;
+        QByteArray path; // with the query, as on the request line
+        QByteArray host; // the Host header
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QMap<QByteArray, QByteArray> cookies;
+
+        // Case-insensitive lookup of the first header of that name; empty when absent.
+        QByteArray header(const QByteArray &name) const;
+    };
+
+    enum class Reply
+    {
+        Serve, // answer with the route's page
+        Hang,  // read the request and never answer
+    };
+
+    explicit TestHttpServer(QObject *parent = nullptr);
+    ~TestHttpServer() override;
+
+    // Listens on 127.0.0.1 with a port of the system's choosing.
+    bool listen();
+    quint16 port() const;
+
+    // An address on this server under the given host name; *.localhost names
+    // resolve to loopback inside the web engine without any resolver set-up.
+    QString url(const QString &path, const QString &host = QStringLiteral("127.0.0.1")) const;
+
+    void setPage(const QByteArray &path, const QByteArray &body,
+                 const QByteArray &contentType = "text/html; charset=utf-8");
+    void setReply(const QByteArray &path, Reply reply);
+
+    QList<Request> requests() const { return m_requests; }
+    // The requests for one path (query ignored) in arrival order.
+    QList<Request> requestsFor(const QByteArray &path) const;
+    void clearRequests() { m_requests.clear(); }
+
+signals:
+    void requestReceived(const QByteArray &path);
+
+private:
+    void onNewConnection();
+    void onReadyRead(QTcpSocket *socket);
+    void answer(QTcpSocket *socket, const Request &request);
+
+    QTcpServer *m_pServer = nullptr;
+    QHash<QByteArray, QPair<QByteArray, QByteArray>> m_pages; // path -> (type, body)
+    QHash<QByteArray, Reply> m_replies;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+    QList<Request> m_requests;
+};

@@ -1,0 +1,45 @@
+#include "support/webtestutil.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <QWebEnginePage>
+
+#include <memory>
+
+#include "webview/pendingdeps.h"
+
+namespace WebTest {
+
+QVariant evalJs(QWebEnginePage *page, const QString &script, int timeoutMs)
+{
+    // Shared with the callback, which may come after a time-out gave up on it.
+    struct State
+    {
+        QVariant value;
+        bool done = false;
+        QEventLoop *loop = nullptr;
+    };
+    auto state = std::make_shared<State>();
+    page->runJavaScript(script, [state](const QVariant &value) {
+        state->value = value;
+        state->done = true;
+        if (state->loop)
+            state->loop->quit();
+    });
+    if (!state->done) {
+        QEventLoop loop;
+        state->loop = &loop;
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        state->loop = nullptr;
+    }
+    return state->value;
+}
+
+void setOwnDomains(const QStringList &first, const QStringList &second,
+                   const QStringList &loopback)
+{
+    Pending::setDomains(first, second, loopback);
+}
+
+} // namespace WebTest

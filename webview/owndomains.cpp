@@ -1,0 +1,64 @@
+#include "webview/owndomains.h"
+
+#include <QUrl>
+
+#include "webview/pendingdeps.h"
+
+namespace OwnDomains {
+
+QStringList cookieDomains(bool second)
+{
+    return Pending::cookieDomains(second);
+}
+
+bool hostInDomains(const QString &host, const QStringList &domains)
+{
+    if (host.isEmpty())
+        return false;
+    for (const QString &domain : domains) {
+        const QString bare = domain.startsWith(QLatin1Char('.')) ? domain.mid(1) : domain;
+        if (bare.isEmpty())
+            continue;
+        if (host.compare(bare, Qt::CaseInsensitive) == 0)
+            return true;
+        if (host.endsWith(QLatin1Char('.') + bare, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+bool isOwnHost(const QString &host)
+{
+    return hostInDomains(host, cookieDomains(false)) || hostInDomains(host, cookieDomains(true));
+}
+
+namespace {
+
+// The settings name loopback hosts as "host" or "host:port".
+bool isLoopbackOwn(const QUrl &origin)
+{
+    const QString host = origin.host();
+    const QString withPort = host + QLatin1Char(':') + QString::number(origin.port(80));
+    const QStringList hosts = Pending::loopbackHosts();
+    for (const QString &entry : hosts) {
+        if (entry.compare(host, Qt::CaseInsensitive) == 0
+            || entry.compare(withPort, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool isOwnOrigin(const QUrl &origin)
+{
+    const QString host = origin.host();
+    const QString scheme = origin.scheme();
+    if (scheme == QLatin1String("https"))
+        return isOwnHost(host);
+    if (scheme == QLatin1String("http"))
+        return isLoopbackOwn(origin);
+    return false;
+}
+
+} // namespace OwnDomains

@@ -1,0 +1,42 @@
+#include "webview/pendingdeps.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace Pending {
+namespace {
+QStringList g_first{".zembra.com", ".zembra.cn", ".zembraedu.com", ".zembra.net"};
+QStringList g_second{".zembra.com", ".zembra.cn", ".zembraedu.com"};
+QStringList g_loop;
+bool g_init = false;
+QMap<QByteArray, QByteArray> g_cookies;
+} // namespace
+QStringList cookieDomains(bool second) { return second ? g_second : g_first; }
+QStringList loopbackHosts() { return g_loop; }
+void setDomains(const QStringList &first, const QStringList &second, const QStringList &loopback)
+{
+    g_first = first;
+    g_second = second;
+    g_loop = loopback;
+}
+bool isInitWebengineProfile() { return g_init; }
+void setWebengineProfile(bool b) { g_init = b; }
+QString cookiePath()
+{
+    const QString p = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/web/";
+    QDir().mkpath(p);
+    return p;
+}
+QString cachePath()
+{
+    const QString p = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/web";
+    QDir().mkpath(p);
+    return p;
+}
+QString getWebClientInfo(bool priv)
+{
+    return QStringLiteral("window.kzClientInfo = {private: %1};").arg(priv ? "true" : "false");
+}
+void getCookies(QMap<QByteArray, QByteArray> &cookies) { cookies = g_cookies; }
+void setCookies(const QMap<QByteArray, QByteArray> &cookies) { g_cookies = cookies; }
+} // namespace Pending

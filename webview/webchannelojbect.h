@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The client end of the page bridge, registered on each page's web channel as
+// "ztInvoke". Pages reach its invoke slot through the injected invokeQT.
+class WebChannelOjbect : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(WebChannelOjbect)
+
+public:
+    explicit WebChannelOjbect(QObject *parent = nullptr);
+    ~WebChannelOjbect() override;
+
+    // The absolute meta-method index of invoke as the web channel numbers it;
+    // the bridge script sends calls to that index directly.
+    int invokeMethodIndex() const;
+
+    // The bridge script with the method index filled in.
+    static QString bridgeScript(int invokeMethodIndex);
+
+signals:
+    void webChannelInvoke(const QString &msg, const QString &param, const QString &funID);
+
+public slots:
+    void invoke(const QString &msg, const QString &param, const QString &funID);
+};
