@@ -2,13 +2,13 @@
 
 #include <QUrl>
 
-#include "webview/pendingdeps.h"
+#include "settings/settings.h"
 
 namespace OwnDomains {
 
 QStringList cookieDomains(bool second)
 {
-    return Pending::cookieDomains(second);
+    return Settings::instance()->cookieDomains(second);
 }
 
 bool hostInDomains(const QString &host, const QStringList &domains)
@@ -39,7 +39,7 @@ bool isLoopbackOwn(const QUrl &origin)
 {
     const QString host = origin.host();
     const QString withPort = host + QLatin1Char(':') + QString::number(origin.port(80));
-    const QStringList hosts = Pending::loopbackHosts();
+    const QStringList hosts = Settings::instance()->loopbackHosts();
     for (const QString &entry : hosts) {
         if (entry.compare(host, Qt::CaseInsensitive) == 0
             || entry.compare(withPort, Qt::CaseInsensitive) == 0)

@@ -5,20 +5,9 @@
 
 namespace Pending {
 namespace {
-QStringList g_first{".zembra.com", ".zembra.cn", ".zembraedu.com", ".zembra.net"};
-QStringList g_second{".zembra.com", ".zembra.cn", ".zembraedu.com"};
-QStringList g_loop;
 bool g_init = false;
 QMap<QByteArray, QByteArray> g_cookies;
 } // namespace
-QStringList cookieDomains(bool second) { return second ? g_second : g_first; }
-QStringList loopbackHosts() { return g_loop; }
-void setDomains(const QStringList &first, const QStringList &second, const QStringList &loopback)
-{
-    g_first = first;
-    g_second = second;
-    g_loop = loopback;
-}
 bool isInitWebengineProfile() { return g_init; }
 void setWebengineProfile(bool b) { g_init = b; }
 QString cookiePath()

@@ -6,9 +6,6 @@
 #include <QStringList>
 
 namespace Pending {
-QStringList cookieDomains(bool second);
-QStringList loopbackHosts();
-void setDomains(const QStringList &first, const QStringList &second, const QStringList &loopback);
 bool isInitWebengineProfile();
 void setWebengineProfile(bool b);
 QString cookiePath();

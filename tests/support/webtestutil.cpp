@@ -6,7 +6,11 @@
 
 #include <memory>
 
-#include "webview/pendingdeps.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "settings/settings.h"
 
 namespace WebTest {
 
@@ -39,7 +43,12 @@ QVariant evalJs(QWebEnginePage *page, const QString &script, int timeoutMs)
 void setOwnDomains(const QStringList &first, const QStringList &second,
                    const QStringList &loopback)
 {
-    Pending::setDomains(first, second, loopback);
+    const QJsonObject json{{"cookieDomains", QJsonArray::fromStringList(first)},
+                           {"cookieDomainsSecond", QJsonArray::fromStringList(second)},
+                           {"loopbackHosts", QJsonArray::fromStringList(loopback)}};
+    QString error;
+    if (!Settings::instance()->loadJson(QJsonDocument(json).toJson(), &error))
+        qFatal("test domains refused: %s", qPrintable(error));
 }
 
 } // namespace WebTest

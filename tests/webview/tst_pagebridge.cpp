@@ -77,7 +77,7 @@ private:
 void tst_PageBridge::initTestCase()
 {
     QVERIFY(m_server.listen());
-    WebTest::setOwnDomains({".own.localhost"}, {".own.localhost"}, {"own.localhost"});
+    WebTest::setOwnDomains({".own.localhost"}, {".own.localhost"}, {"localhost"});
     m_server.setPage("/bridge", kBridgePage);
     m_strUrl = m_server.url("/bridge", "own.localhost");
 }

@@ -59,10 +59,9 @@ private:
 void tst_WebviewPC::initTestCase()
 {
     QVERIFY(m_server.listen());
-    WebTest::setOwnDomains({".own.localhost", ".first.localhost", ".zembra.com", ".zembra.cn"},
-                           {".own.localhost", ".second.localhost", ".zembraedu.com"},
-                           {"own.localhost", "first.localhost", "www.first.localhost",
-                            "second.localhost"});
+    WebTest::setOwnDomains({".first.localhost", ".zembra.com", ".zembra.cn", ".zembra.net"},
+                           {".second.localhost", ".zembraedu.com", ".zembra.com"},
+                           {"localhost"});
     m_server.setPage("/plain", "<html><body><img src='/pixel'>plain</body></html>");
     m_server.setPage("/pixel", "GIF89a", "image/gif");
     m_server.setPage("/permission", R"(<html><body><script>
@@ -95,7 +94,7 @@ void tst_WebviewPC::headerAndUserAgentReachTheServer()
     auto first = makeView(false, false);
     auto second = makeView(false, false);
     QVERIFY(first && second);
-    QVERIFY(loadAndWait(second.get(), m_server.url("/plain", "own.localhost")));
+    QVERIFY(loadAndWait(second.get(), m_server.url("/plain", "localhost")));
     QTRY_COMPARE(m_server.requestsFor("/pixel").size(), 1);
 
     const QByteArray header = "ZORuride 1.0/pc/" + QSysInfo::productVersion().toLocal8Bit()
@@ -162,8 +161,9 @@ void tst_WebviewPC::ownOrigins_data()
     QTest::addRow("http own domain") << "http://www.zembra.com/" << false;
     QTest::addRow("suffix lookalike") << "https://xzembra.com/" << false;
     QTest::addRow("own name as sub-domain") << "https://zembra.com.evil.test/" << false;
-    QTest::addRow("named loopback http") << "http://own.localhost:8080/" << true;
+    QTest::addRow("named loopback http") << "http://localhost:8080/" << true;
     QTest::addRow("unnamed loopback http") << "http://other.localhost:8080/" << false;
+    QTest::addRow("http own test domain") << "http://first.localhost:8080/" << false;
     QTest::addRow("file") << "file:///etc/passwd" << false;
     QTest::addRow("empty") << "" << false;
 }
@@ -180,7 +180,7 @@ void tst_WebviewPC::permissionsOnlyForOwnOrigins_data()
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("answer");
 
-    QTest::addRow("own") << "own.localhost" << "perm:granted";
+    QTest::addRow("own") << "localhost" << "perm:granted";
     QTest::addRow("foreign") << "other.localhost" << "perm:denied";
 }
 
@@ -201,14 +201,14 @@ void tst_WebviewPC::sameUrlWhileLoadingIsDropped()
     m_server.clearRequests();
     auto view = makeView(false, false);
     QVERIFY(view);
-    const QUrl hang(m_server.url("/hang", "own.localhost"));
+    const QUrl hang(m_server.url("/hang", "localhost"));
     view->loadUrl(hang);
     QTRY_COMPARE(m_server.requestsFor("/hang").size(), 1);
     view->loadUrl(hang);
 
     // The same address after the load ended loads again.
-    QVERIFY(loadAndWait(view.get(), m_server.url("/plain", "own.localhost")));
-    QVERIFY(loadAndWait(view.get(), m_server.url("/plain", "own.localhost")));
+    QVERIFY(loadAndWait(view.get(), m_server.url("/plain", "localhost")));
+    QVERIFY(loadAndWait(view.get(), m_server.url("/plain", "localhost")));
     QCOMPARE(m_server.requestsFor("/hang").size(), 1);
     QCOMPARE(m_server.requestsFor("/plain").size(), 2);
 }
@@ -234,7 +234,7 @@ void tst_WebviewPC::failureWaitsForTheGracePeriod()
     engine.clear();
     view->loadUrl(refused);
     QVERIFY(engine.wait(15000));
-    QVERIFY(loadAndWait(view.get(), m_server.url("/plain", "own.localhost")));
+    QVERIFY(loadAndWait(view.get(), m_server.url("/plain", "localhost")));
     QCOMPARE(reported.size(), 1);
     QVERIFY(!reported.wait(800));
 }
@@ -253,7 +253,7 @@ void tst_WebviewPC::newWindowBecomesOneJumpUrl()
 
     auto view = makeView(false, false);
     QVERIFY(view);
-    QVERIFY(loadAndWait(view.get(), m_server.url("/plain", "own.localhost")));
+    QVERIFY(loadAndWait(view.get(), m_server.url("/plain", "localhost")));
     QSignalSpy jumps(view.get(), &WebviewPC::openJumpUrl);
     WebTest::evalJs(view->page(), QStringLiteral("window.open('%1'); 1").arg(target));
     QTRY_COMPARE(jumps.size(), 1);
@@ -275,7 +275,7 @@ void tst_WebviewPC::privateProfilesHaveTheirOwnStorageAndOutliveTheirPage()
     QVERIFY(QFileInfo(firstPath).dir().dirName().contains(QRegularExpression("[0-9a-f]{10}$")));
     QVERIFY(first->page()->profile()->cachePath() != second->page()->profile()->cachePath());
 
-    QVERIFY(loadAndWait(first.get(), m_server.url("/plain", "own.localhost")));
+    QVERIFY(loadAndWait(first.get(), m_server.url("/plain", "localhost")));
     g_warnings.clear();
     g_previousHandler = qInstallMessageHandler(recordWarnings);
     first.reset();
