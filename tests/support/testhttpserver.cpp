@@ -32,9 +32,33 @@ TestHttpServer::TestHttpServer(QObject *parent)
 
 TestHttpServer::~TestHttpServer() = default;
 
-bool TestHttpServer::listen()
+bool TestHttpServer::listen(quint16 port)
 {
-    return m_pServer->listen(QHostAddress::LocalHost);
+    return m_pServer->listen(QHostAddress::LocalHost, port);
+}
+
+void TestHttpServer::close()
+{
+    m_pServer->close();
+    // Kept-alive connections would otherwise go on serving the browser.
+    const auto sockets = findChildren<QTcpSocket *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QTcpSocket *socket : sockets)
+        socket->abort();
+}
+
+void TestHttpServer::release(const QByteArray &path)
+{
+    m_replies.remove(path);
+    const auto held = m_held;
+    m_held.clear();
+    for (const auto &entry : held) {
+        if (!entry.first)
+            continue;
+        if (pathOnly(entry.second.path) == path)
+            answer(entry.first, entry.second);
+        else
+            m_held.append(entry);
+    }
 }
 
 quint16 TestHttpServer::port() const
@@ -128,8 +152,10 @@ void TestHttpServer::onReadyRead(QTcpSocket *socket)
 void TestHttpServer::answer(QTcpSocket *socket, const Request &request)
 {
     const QByteArray path = pathOnly(request.path);
-    if (m_replies.value(path, Reply::Serve) == Reply::Hang)
+    if (m_replies.value(path, Reply::Serve) == Reply::Hang) {
+        m_held.append(qMakePair(QPointer<QTcpSocket>(socket), request));
         return;
+    }
     const auto page = m_pages.constFind(path);
     QByteArray response;
     if (page == m_pages.constEnd()) {

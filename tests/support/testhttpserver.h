@@ -37,14 +37,16 @@ public:
     enum class Reply
     {
         Serve, // answer with the route's page
-        Hang,  // read the request and never answer
+        Hang,  // read the request and answer only on release()
     };
 
     explicit TestHttpServer(QObject *parent = nullptr);
     ~TestHttpServer() override;
 
-    // Listens on 127.0.0.1 with a port of the system's choosing.
-    bool listen();
+    // Listens on 127.0.0.1, on the given port or one of the system's choosing.
+    bool listen(quint16 port = 0);
+    // Stops listening, so loads fail with a refused connection until listen.
+    void close();
     quint16 port() const;
 
     // An address on this server under the given host name; *.localhost names
@@ -54,6 +56,8 @@ public:
     void setPage(const QByteArray &path, const QByteArray &body,
                  const QByteArray &contentType = "text/html; charset=utf-8");
     void setReply(const QByteArray &path, Reply reply);
+    // Answers the requests held for path with its page, and serves it from now on.
+    void release(const QByteArray &path);
 
     QList<Request> requests() const { return m_requests; }
     // The requests for one path (query ignored) in arrival order.
@@ -73,4 +77,5 @@ private:
     QHash<QByteArray, Reply> m_replies;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<Request> m_requests;
+    QList<QPair<QPointer<QTcpSocket>, Request>> m_held;
 };
