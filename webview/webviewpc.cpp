@@ -204,12 +204,6 @@ void WebviewPC::loadUrl(const QUrl &url)
     load(url);
 }
 
-void WebviewPC::retryLoad()
-{
-    m_bLoading = false;
-    loadUrl(m_currentUrl);
-}
-
 void WebviewPC::runJavaScript(const QString &script)
 {
     if (m_pPage)

@@ -31,8 +31,6 @@ public:
                     const QString &clientInfoScript);
 
     void loadUrl(const QUrl &url);
-    // Loads the address of the last loadUrl anew, even while it still hangs.
-    void retryLoad();
     void runJavaScript(const QString &script);
     bool canGoBack() const;
     bool canGoForward() const;

@@ -156,7 +156,6 @@ void ZBWebCombinationWidget::loadUrl(const QString &url, bool showLoading)
         m_pWebview->update();
     }
     m_strCurrentUrl = url;
-    m_bLastLoadFailed = false;
     if (m_pWebview)
         m_pWebview->loadUrl(QUrl::fromUserInput(url));
     startLoadTimer();
@@ -168,12 +167,7 @@ void ZBWebCombinationWidget::reload()
     ui->widgetFailed->hide();
     if (m_pWebview) {
         m_pWebview->lower();
-        // After a failure the engine still holds the page before it: reloading
-        // that would not retry what failed.
-        if (m_bLastLoadFailed)
-            m_pWebview->retryLoad();
-        else
-            m_pWebview->QWebEngineView::reload();
+        m_pWebview->QWebEngineView::reload();
     }
     startLoadTimer();
 }
@@ -245,7 +239,6 @@ void ZBWebCombinationWidget::onViewLoadFinished(bool ok)
         m_bSchemeNavigationPending = false;
         ok = true;
     }
-    m_bLastLoadFailed = !ok;
     setPageState(false, !ok);
     emit loadFinished(ok);
 }
@@ -266,7 +259,6 @@ void ZBWebCombinationWidget::timerEvent(QTimerEvent *event)
         return;
     }
     stopLoadTimer();
-    m_bLastLoadFailed = true;
     emit loadFinished(false);
     m_bSchemeNavigationPending = false;
     // The view keeps loading; a late success still shows it.

@@ -94,7 +94,6 @@ private:
     bool m_bPrivateProfile = false;
     bool m_bSchemeNavigationPending = false;
     bool m_bRecoveryPending = false;
-    bool m_bLastLoadFailed = false;
     int m_nLoadTimerId = 0;
     int m_nLoadTimeoutMs = 18000;
     QString m_strCurrentUrl;

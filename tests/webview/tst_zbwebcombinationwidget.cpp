@@ -123,8 +123,7 @@ void tst_ZBWebCombinationWidget::loadingLoadedFailedAndRetry()
     QVERIFY(!viewInFront());
     saveShot("web-failed");
 
-    // The retry link loads the address that failed (the engine kept the page
-    // before it as its current one) once the server is back.
+    // The retry link loads the address that failed once the server is back.
     QVERIFY(flaky.listen(port));
     auto *retry = m_pWidget->findChild<QLabel *>("refreshPage");
     QTest::mouseClick(retry, Qt::LeftButton, {}, retry->rect().center());
