@@ -102,6 +102,9 @@ void tst_ZBWebCombinationWidget::loadingLoadedFailedAndRetry()
     QVERIFY(!page("widgetLoading")->isVisible());
     QVERIFY(!page("widgetFailed")->isVisible());
     QVERIFY(viewInFront());
+    // What the user sees is the page itself (its blue background).
+    QTRY_COMPARE_WITH_TIMEOUT(m_pWidget->grab().toImage().pixelColor(20, 600),
+                              QColor("#2F5AFF"), 10000);
     saveShot("web-loaded");
 
     // A server that went away: without the spinner the old page stays in
