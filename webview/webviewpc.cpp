@@ -17,9 +17,9 @@
 
 #include <memory>
 
+#include "kernel/systeminfo.h"
 #include "webview/clientversion.h"
 #include "webview/owndomains.h"
-#include "webview/pendingdeps.h"
 #include "webview/requestinterceptor.h"
 #include "webview/webchannelojbect.h"
 #include "webview/zbwebenginepage.h"
@@ -144,9 +144,9 @@ QWebEngineProfile *WebviewPC::setupProfile(bool privateProfile, int invokeMethod
         profile = new QWebEngineProfile(name, this);
     } else {
         profile = QWebEngineProfile::defaultProfile();
-        if (Pending::isInitWebengineProfile())
+        if (Util::SystemInfo::isInitWebengineProfile())
             return profile;
-        Pending::setWebengineProfile(true);
+        Util::SystemInfo::setWebengineProfile(true);
     }
 
     insertScript(profile, QStringLiteral("zbcustom.js"),
@@ -164,8 +164,8 @@ QWebEngineProfile *WebviewPC::setupProfile(bool privateProfile, int invokeMethod
     // two live profiles on one store would fight over it.
     const QString storageName = privateProfile ? name : profile->storageName();
     profile->setPersistentStoragePath(
-        QDir::cleanPath(Pending::cookiePath() + storageSuffix() + QLatin1Char('/') + storageName));
-    profile->setCachePath(QDir(Pending::cachePath()).filePath(storageName));
+        QDir::cleanPath(kz::UtilPath::cookiePath(false) + storageSuffix() + QLatin1Char('/') + storageName));
+    profile->setCachePath(QDir(kz::UtilPath::cachePath(false)).filePath(storageName));
     profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
 
     profile->setHttpUserAgent(clientUserAgent(profile->httpUserAgent()));

@@ -7,8 +7,9 @@
 #include <QTimerEvent>
 #include <QUrl>
 
+#include "kernel/systeminfo.h"
+#include "toolkit/customevent.h"
 #include "webview/jsliteral.h"
-#include "webview/pendingdeps.h"
 #include "webview/webviewpc.h"
 #include "webview/zbwebcombinationwidgetform.h"
 
@@ -80,10 +81,10 @@ void ZBWebCombinationWidget::createView()
     if (m_bViewCreated)
         return;
     m_bViewCreated = true;
-    const QString clientInfo = Pending::getWebClientInfo(m_bPrivateProfile);
+    const QString clientInfo = Util::SystemInfo::getWebClientInfo(m_bPrivateProfile);
     WebviewPC::CookieMap cookies;
     if (m_bWithCookies)
-        Pending::getCookies(cookies);
+        Util::SystemInfo::getCookies(cookies, false);
 
     auto *view = new WebviewPC(this);
     m_pWebview = view;
@@ -355,5 +356,5 @@ void ZBWebCombinationWidget::showAlertBox(const QString &msg)
 
 void ZBWebCombinationWidget::postOpenUrl(const QString &url)
 {
-    Q_UNUSED(url)
+    CustomEvent::post(new CustomEvent(CustomCmdOpenUrl, url, false, 1));
 }

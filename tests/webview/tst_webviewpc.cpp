@@ -13,7 +13,6 @@
 #include "support/webtestmain.h"
 #include "support/webtestutil.h"
 #include "webview/owndomains.h"
-#include "webview/pendingdeps.h"
 
 namespace {
 

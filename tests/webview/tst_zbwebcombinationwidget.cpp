@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "kernel/kerneldriver.h"
+#include "support/customeventcatcher.h"
 #include "support/testhttpserver.h"
 #include "support/webtestmain.h"
 #include "support/webtestutil.h"
@@ -28,6 +30,9 @@ private slots:
     void schemeNavigationExcusesOnlyItsOwnLoadEnd();
     void recoversFromRendererCrashesThreeTimes();
     void alertShowsAPlainNonModalBox();
+    void kernelCookiesOnlyWhenAsked_data();
+    void kernelCookiesOnlyWhenAsked();
+    void jumpUrlGoesToTheApplication();
 
 private:
     WebviewPC *view() const { return m_pWidget->findChild<WebviewPC *>(); }
@@ -43,7 +48,7 @@ private:
 void tst_ZBWebCombinationWidget::initTestCase()
 {
     QVERIFY(m_server.listen());
-    WebTest::setOwnDomains({".own.localhost"}, {".own.localhost"}, {"localhost"});
+    WebTest::setOwnDomains({".own.localhost", ".zembra.com"}, {".zembra.com"}, {"localhost"});
     m_server.setPage("/plain", "<html><body style='background:#2F5AFF'><h1>loaded</h1>"
                                "</body></html>");
     m_server.setPage("/alert", "<html><body><script>alert('<b>bold</b>');</script></body></html>");
@@ -235,6 +240,44 @@ void tst_ZBWebCombinationWidget::alertShowsAPlainNonModalBox()
     QCOMPARE(box->textFormat(), Qt::PlainText);
     QVERIFY(!box->isModal());
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_ZBWebCombinationWidget::kernelCookiesOnlyWhenAsked_data()
+{
+    QTest::addColumn<bool>("withCookies");
+    QTest::addRow("with cookies") << true;
+    QTest::addRow("without") << false;
+}
+
+void tst_ZBWebCombinationWidget::kernelCookiesOnlyWhenAsked()
+{
+    QFETCH(bool, withCookies);
+
+    kz::KernelDriver::setCookies({{"ticket", "t-42"}});
+    m_server.clearRequests();
+    // A private profile starts with an empty cookie store.
+    m_pWidget->setProfileOptions(withCookies, true);
+    QSignalSpy finished(m_pWidget.get(), &ZBWebCombinationWidget::loadFinished);
+    m_pWidget->loadUrl(m_server.url("/plain", "www.own.localhost"), true);
+    QVERIFY(finished.wait(15000));
+    const auto requests = m_server.requestsFor("/plain");
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().cookies.value("ticket"),
+             withCookies ? QByteArray("t-42") : QByteArray());
+    QVERIFY(WebTest::evalJs(view()->page(), "JSON.stringify(window.KZClientInfo)")
+                .toString()
+                .contains("\"privateProfile\":true"));
+}
+
+void tst_ZBWebCombinationWidget::jumpUrlGoesToTheApplication()
+{
+    CustomEventCatcher catcher;
+    QSignalSpy jumps(m_pWidget.get(), &ZBWebCombinationWidget::openJumpUrl);
+    m_pWidget->onOpenJumpUrl("https://a.test/x");
+    QCOMPARE(jumps.size(), 1);
+    QCOMPARE(jumps.first().first().toString(), QString("https://a.test/x"));
+    QCOMPARE(catcher.delivered(),
+             QStringList{"CustomEvent(7, 1, 0, false, \"https://a.test/x\")"});
 }
 
 ZEMBRA_WEB_TEST_MAIN(tst_ZBWebCombinationWidget)
