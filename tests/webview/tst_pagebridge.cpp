@@ -215,7 +215,16 @@ void tst_PageBridge::repliesArriveUnchanged()
 void tst_PageBridge::replyForANavigatedPageIsDropped()
 {
     QSignalSpy calls(m_pWidget, &ZBWebCombinationWidget::jsInvoke);
-    WebTest::evalJs(page(), "invokeQT('openFileDialog', '{}', 'late'); 1");
+    // Moving within the same document keeps the asker.
+    WebTest::evalJs(page(), "invokeQT('openFileDialog', '{}', 'kept'); "
+                            "location.hash = '#tab2'; history.pushState({}, '', '?step=2'); 1");
+    QTRY_COMPARE(calls.size(), 1);
+    QTRY_VERIFY(page()->url().toString().endsWith("?step=2"));
+    m_pWidget->callbackFromClient(0, "kept", "C:/chosen.txt");
+    QVERIFY(!waitForCall("echo").isEmpty());
+    calls.clear();
+
+    WebTest::evalJs(page(), "replies = []; invokeQT('openFileDialog', '{}', 'late'); 1");
     QTRY_COMPARE(calls.size(), 1);
 
     QSignalSpy loaded(m_pWidget, &ZBWebCombinationWidget::loadFinished);
