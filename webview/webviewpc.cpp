@@ -163,8 +163,8 @@ QWebEngineProfile *WebviewPC::setupProfile(bool privateProfile, int invokeMethod
     // Each profile gets a folder of its own below the process's storage folder:
     // two live profiles on one store would fight over it.
     const QString storageName = privateProfile ? name : profile->storageName();
-    profile->setPersistentStoragePath(
-        QDir::cleanPath(kz::UtilPath::cookiePath(false) + storageSuffix() + QLatin1Char('/') + storageName));
+    const QString processFolder = kz::UtilPath::cookiePath(false) + storageSuffix();
+    profile->setPersistentStoragePath(QDir(processFolder).filePath(storageName));
     profile->setCachePath(QDir(kz::UtilPath::cachePath(false)).filePath(storageName));
     profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
 

@@ -135,8 +135,9 @@ void TestHttpServer::onReadyRead(QTcpSocket *socket)
             } else if (name.compare("Cookie", Qt::CaseInsensitive) == 0) {
                 for (const QByteArray &pair : value.split(';')) {
                     const int eq = pair.indexOf('=');
-                    if (eq > 0)
-                        request.cookies.insert(pair.left(eq).trimmed(), pair.mid(eq + 1).trimmed());
+                    if (eq <= 0)
+                        continue;
+                    request.cookies.insert(pair.left(eq).trimmed(), pair.mid(eq + 1).trimmed());
                 }
             }
         }

@@ -261,7 +261,8 @@ void tst_PageBridge::appSchemeLinkIsCaughtWithoutNavigation()
     QStringList order;
     connect(view, &WebviewPC::schemeUrlLoadFinished, this,
             [&](const QString &url) { order << "scheme:" + url; });
-    connect(view, &WebviewPC::openJumpUrl, this, [&](const QString &url) { order << "jump:" + url; });
+    connect(view, &WebviewPC::openJumpUrl, this,
+            [&](const QString &url) { order << "jump:" + url; });
     QSignalSpy jumps(m_pWidget, &ZBWebCombinationWidget::openJumpUrl);
     QSignalSpy loaded(m_pWidget, &ZBWebCombinationWidget::loadFinished);
 
