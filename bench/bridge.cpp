@@ -191,10 +191,7 @@ int main(int argc, char *argv[])
     std::printf("figure: bridge.roundtrip_ratio.median %.3f x\n", ratio);
     std::fflush(stdout);
 
-    // The widget hands its view to deleteLater; let that run while the
-    // engine is still up.
     delete widget;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return client.size() == kCalls && bare.size() == kCalls ? 0 : 1;
 }
 

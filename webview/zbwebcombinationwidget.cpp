@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QMessageBox>
+#include <QCoreApplication>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QTimerEvent>
@@ -21,6 +22,38 @@ constexpr uint kInstanceIdLimit = 99999999;
 constexpr uint kInstanceIdRestart = 9527;
 
 uint g_nInstanceCounter = 100;
+
+// Views handed to deleteLater and not yet gone. A host that tears its forms
+// down after the event loop ended leaves them to nobody, and the engine cannot
+// shut down under a live page; the application's last clean-up deletes them.
+// Post routines run newest first, and the engine registered its own before
+// any view existed.
+QList<QPointer<WebviewPC>> &orphanViews()
+{
+    static QList<QPointer<WebviewPC>> views;
+    return views;
+}
+
+void deleteOrphanViews()
+{
+    const QList<QPointer<WebviewPC>> views = orphanViews();
+    orphanViews().clear();
+    for (const QPointer<WebviewPC> &view : views)
+        delete view.data();
+}
+
+void deleteViewLater(WebviewPC *view)
+{
+    static const bool registered = [] {
+        qAddPostRoutine(deleteOrphanViews);
+        return true;
+    }();
+    Q_UNUSED(registered)
+    QList<QPointer<WebviewPC>> &views = orphanViews();
+    views.removeAll(QPointer<WebviewPC>());
+    views.append(view);
+    view->deleteLater();
+}
 
 // Reports focus on the page's first password field to the owning form. Kept
 // to its own scope and added once per field, however often it runs.
@@ -60,7 +93,9 @@ ZBWebCombinationWidget::~ZBWebCombinationWidget()
         view->disconnect(this);
         view->hide();
         view->setParent(nullptr);
-        view->deleteLater();
+        // Late, since a form may delete us from inside one of the view's own
+        // signals.
+        deleteViewLater(view);
     }
     delete ui;
 }
@@ -121,7 +156,7 @@ void ZBWebCombinationWidget::destroyView()
     view->disconnect(this);
     view->hide();
     // Late: this may run inside one of the view's own signals.
-    view->deleteLater();
+    deleteViewLater(view);
 }
 
 void ZBWebCombinationWidget::setPageState(bool loading, bool failed)

@@ -33,6 +33,7 @@ private slots:
     void kernelCookiesOnlyWhenAsked_data();
     void kernelCookiesOnlyWhenAsked();
     void jumpUrlGoesToTheApplication();
+    void viewGoesWithTheWidget();
 
 private:
     WebviewPC *view() const { return m_pWidget->findChild<WebviewPC *>(); }
@@ -278,6 +279,18 @@ void tst_ZBWebCombinationWidget::jumpUrlGoesToTheApplication()
     QCOMPARE(jumps.first().first().toString(), QString("https://a.test/x"));
     QCOMPARE(catcher.delivered(),
              QStringList{"CustomEvent(7, 1, 0, false, \"https://a.test/x\")"});
+}
+
+void tst_ZBWebCombinationWidget::viewGoesWithTheWidget()
+{
+    // Deleted by its form from inside its own load signal: the view goes
+    // once that signal is done.
+    connect(m_pWidget.get(), &ZBWebCombinationWidget::loadFinished, this,
+            [this] { m_pWidget.reset(); });
+    m_pWidget->loadUrl(m_server.url("/plain", "localhost"), true);
+    QPointer<WebviewPC> inSignal = view();
+    QTRY_VERIFY_WITH_TIMEOUT(!inSignal, 15000);
+
 }
 
 ZEMBRA_WEB_TEST_MAIN(tst_ZBWebCombinationWidget)
