@@ -1,7 +1,6 @@
 #include "webview/zbwebcombinationwidget.h"
 
 #include <QJsonDocument>
-#include <QMessageBox>
 #include <QCoreApplication>
 #include <QResizeEvent>
 #include <QTimer>
@@ -9,6 +8,7 @@
 #include <QUrl>
 
 #include "kernel/systeminfo.h"
+#include "toolkit/commonmessagebox.h"
 #include "toolkit/customevent.h"
 #include "webview/jsliteral.h"
 #include "webview/webviewpc.h"
@@ -382,10 +382,10 @@ void ZBWebCombinationWidget::onJSAlert_zb(const QString &msg)
 
 void ZBWebCombinationWidget::showAlertBox(const QString &msg)
 {
-    auto *box = new QMessageBox(QMessageBox::NoIcon, QString(), msg, QMessageBox::Ok, window());
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::NonModal);
+    // One "Ok" button; nothing waits for the answer, and the box goes with
+    // its window.
+    auto *box = new CommonMessageBox(window(), 5);
+    box->setContent(msg, false);
     box->show();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -234,13 +233,18 @@ void tst_ZBWebCombinationWidget::recoversFromRendererCrashesThreeTimes()
 
 void tst_ZBWebCombinationWidget::alertShowsAPlainNonModalBox()
 {
+    QSignalSpy finished(m_pWidget.get(), &ZBWebCombinationWidget::loadFinished);
     m_pWidget->loadUrl(m_server.url("/alert", "localhost"), true);
-    QMessageBox *box = nullptr;
-    QTRY_VERIFY((box = m_pWidget->findChild<QMessageBox *>()) != nullptr);
-    QCOMPARE(box->text(), QString("<b>bold</b>"));
-    QCOMPARE(box->textFormat(), Qt::PlainText);
-    QVERIFY(!box->isModal());
-    QVERIFY(!QApplication::activeModalWidget());
+    QWidget *box = nullptr;
+    QTRY_VERIFY((box = m_pWidget->findChild<QWidget *>("CommonMessageBox")) != nullptr);
+    auto *text = box->findChild<QLabel *>("contentText");
+    QVERIFY(text);
+    QCOMPARE(text->text(), QString("<b>bold</b>"));
+    QCOMPARE(text->textFormat(), Qt::PlainText);
+    // The page goes on without waiting for the answer.
+    QVERIFY(finished.wait(15000));
+    QCOMPARE(finished.first().first().toBool(), true);
+    saveShot("web-alert");
 }
 
 void tst_ZBWebCombinationWidget::kernelCookiesOnlyWhenAsked_data()
