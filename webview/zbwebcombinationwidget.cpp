@@ -77,9 +77,15 @@ ZBWebCombinationWidget::ZBWebCombinationWidget(QWidget *parent)
                                                            : g_nInstanceCounter;
     g_nInstanceCounter = m_nInstanceId + 1;
 
-    connect(ui->refreshPage, &ZBClickLabel::clicked, this, &ZBWebCombinationWidget::reload);
-    ui->loadingMovie->setStyleSheet(
-        QStringLiteral("image: url(:/res/common/loading/loading_blue_30_00000.png);"));
+    connect(ui->refreshPage, &PlatformLabelBase::clicked, this, &ZBWebCombinationWidget::reload);
+    QVector<QString> frames;
+    for (int i = 0; i <= 16; ++i)
+        frames.append(QStringLiteral(":/res/common/loading/loading_blue_30_000%1.png")
+                          .arg(i, 2, 10, QLatin1Char('0')));
+    ui->loadingMovie->setFrames(frames);
+    ui->loadingMovie->setLoop(true);
+    ui->loadingMovie->setInterval(100);
+    ui->loadingMovie->start();
 
     ui->widgetLoading->show();
     ui->widgetFailed->hide();

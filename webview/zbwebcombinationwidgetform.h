@@ -3,34 +3,12 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 #include <QWidget>
 
-// Interim stand-in for the toolkit's clickable platform label.
-class ZBClickLabel : public QLabel
-{
-    Q_OBJECT
-    Q_DISABLE_COPY(ZBClickLabel)
-
-public:
-    explicit ZBClickLabel(QWidget *parent)
-        : QLabel(parent)
-    {
-    }
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        QLabel::mouseReleaseEvent(event);
-        if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
-            emit clicked();
-    }
-};
+#include "toolkit/platformlabel.h"
+#include "toolkit/pngmovie.h"
 
 namespace Ui {
 
@@ -44,7 +22,7 @@ public:
     QVBoxLayout *verticalLayout_2 = nullptr;
     QWidget *widget_4 = nullptr;
     QHBoxLayout *horizontalLayout_3 = nullptr;
-    QLabel *loadingMovie = nullptr;
+    PngMovie *loadingMovie = nullptr;
     QWidget *widget_3 = nullptr;
     QHBoxLayout *horizontalLayout_4 = nullptr;
     QLabel *label_5 = nullptr;
@@ -56,8 +34,8 @@ public:
     QWidget *widget_2 = nullptr;
     QHBoxLayout *horizontalLayout_2 = nullptr;
     QLabel *label_2 = nullptr;
-    ZBClickLabel *label_4 = nullptr;
-    ZBClickLabel *refreshPage = nullptr;
+    PlatformLabelNormal *label_4 = nullptr;
+    PlatformLabelNormal *refreshPage = nullptr;
 
     void setupUi(QWidget *form)
     {
@@ -80,7 +58,7 @@ public:
         horizontalLayout_3 = new QHBoxLayout(widget_4);
         horizontalLayout_3->setSpacing(0);
         horizontalLayout_3->setContentsMargins(0, 0, 0, 0);
-        loadingMovie = new QLabel(widget_4);
+        loadingMovie = new PngMovie(widget_4);
         loadingMovie->setObjectName(QStringLiteral("loadingMovie"));
         loadingMovie->setFixedSize(30, 30);
         horizontalLayout_3->addWidget(loadingMovie);
@@ -129,14 +107,14 @@ public:
         label_2->setFixedSize(20, 20);
         label_2->setStyleSheet(QStringLiteral("image: url(:/res/common/page/refresh.png);"));
         horizontalLayout_2->addWidget(label_2);
-        label_4 = new ZBClickLabel(widget_2);
+        label_4 = new PlatformLabelNormal(widget_2);
         label_4->setObjectName(QStringLiteral("label_4"));
         label_4->setStyleSheet(QStringLiteral("color: #6C7D91;"));
         horizontalLayout_2->addWidget(label_4);
-        refreshPage = new ZBClickLabel(widget_2);
+        refreshPage = new PlatformLabelNormal(widget_2);
         refreshPage->setObjectName(QStringLiteral("refreshPage"));
-        refreshPage->setStyleSheet(
-            QStringLiteral("QLabel { color: #2F5AFF; } QLabel:hover { color: #6D8BFF; }"));
+        refreshPage->setStyleSheet(QStringLiteral(
+            "#refreshPage { color: #2F5AFF; } #refreshPage:hover { color: #6D8BFF; }"));
         refreshPage->setCursor(Qt::PointingHandCursor);
         horizontalLayout_2->addWidget(refreshPage);
         horizontalLayout_2->addItem(hSpacer());

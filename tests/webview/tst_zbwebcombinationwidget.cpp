@@ -102,6 +102,7 @@ void tst_ZBWebCombinationWidget::loadingLoadedFailedAndRetry()
     m_pWidget->loadUrl(m_server.url("/plain", "localhost"), true);
     QVERIFY(page("widgetLoading")->isVisible());
     QVERIFY(!viewInFront());
+    saveShot("web-loading");
     QVERIFY(finished.wait(15000));
     QCOMPARE(finished.takeFirst().first().toBool(), true);
     QVERIFY(!page("widgetLoading")->isVisible());
