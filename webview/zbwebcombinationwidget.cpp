@@ -1,7 +1,7 @@
 #include "webview/zbwebcombinationwidget.h"
 
-#include <QJsonDocument>
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QTimerEvent>
