@@ -105,6 +105,14 @@ QVector<double> measure(QWebEnginePage *page, int n)
     return times;
 }
 
+double median(QVector<double> times)
+{
+    if (times.isEmpty())
+        return 0;
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
 void report(const char *name, QVector<double> times)
 {
     if (times.isEmpty()) {
@@ -112,7 +120,7 @@ void report(const char *name, QVector<double> times)
         return;
     }
     std::sort(times.begin(), times.end());
-    std::printf("figure: %s.roundtrip_ms.median %.3f ms\n", name, times.at(times.size() / 2));
+    std::printf("figure: %s.roundtrip_ms.median %.3f ms\n", name, median(times));
     std::printf("figure: %s.roundtrip_ms.worst %.3f ms\n", name, times.last());
     std::fflush(stdout);
 }
@@ -185,9 +193,7 @@ int main(int argc, char *argv[])
 
     report("bridge", client);
     report("echo", bare);
-    const double ratio = client.isEmpty() || bare.isEmpty()
-        ? 0
-        : client.at(client.size() / 2) / bare.at(bare.size() / 2);
+    const double ratio = bare.isEmpty() ? 0 : median(client) / median(bare);
     std::printf("figure: bridge.roundtrip_ratio.median %.3f x\n", ratio);
     std::fflush(stdout);
 
