@@ -242,8 +242,9 @@ void tst_ZBWebCombinationWidget::alertShowsAPlainNonModalBox()
     QVERIFY(text);
     QCOMPARE(text->text(), QString("<b>bold</b>"));
     QCOMPARE(text->textFormat(), Qt::PlainText);
-    // The page goes on without waiting for the answer.
-    QVERIFY(finished.wait(15000));
+    // The page goes on without waiting for the answer; the load may have ended
+    // while the box was being looked for.
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 15000);
     QCOMPARE(finished.first().first().toBool(), true);
     saveShot("web-alert");
 }
