@@ -1,5 +1,6 @@
 #include "toolkit/clipedwindowshadowforwin.h"
 
+#include "toolkit/dpiborderimagewidget.h"
 #include "win32/win32.h"
 
 #include <QDebug>
@@ -42,10 +43,8 @@ ClipedWindowShadowForWin::ClipedWindowShadowForWin(QWidget *parent, int shadowTy
     layout->setObjectName(QStringLiteral("horizontalLayout"));
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    // A styled plain widget draws the nine-slice border image.
-    m_pShadowImage = new QWidget(this);
+    m_pShadowImage = new DpiBorderImageWidget(this);
     m_pShadowImage->setObjectName(QStringLiteral("shadow"));
-    m_pShadowImage->setAttribute(Qt::WA_StyledBackground);
     m_pShadowImage->setStyleSheet(shadowStyleSheet(shadowType));
     layout->addWidget(m_pShadowImage);
 

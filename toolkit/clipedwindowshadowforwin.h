@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class DpiBorderImageWidget;
+
 namespace win32 {
 struct Msg;
 }
@@ -51,7 +53,7 @@ private:
     void tryShow(bool hideOtherwise);
     void stopTimer(int *timerId);
 
-    QWidget *m_pShadowImage = nullptr;
+    DpiBorderImageWidget *m_pShadowImage = nullptr;
     QWidget *m_pTarget = nullptr;
     int m_nMargin = 8;
     int m_nShowTimerId = 0;

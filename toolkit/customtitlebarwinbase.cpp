@@ -1,16 +1,18 @@
 #include "toolkit/customtitlebarwinbase.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QSpacerItem>
+
+#include "toolkit/platformpushbutton.h"
 
 namespace {
 
-QPushButton *makeButton(
+PlatformPushButtonNormal *makeButton(
     QWidget *bar, const char *name, const QString &sheet, QSizePolicy::Policy horizontal)
 {
-    // A plain push button of the fixed 32 px caption size.
-    auto *button = new QPushButton(bar);
+    // A caption button of the fixed 32 px size; the sheet goes through the
+    // button's own setter so its font step survives it.
+    auto *button = new PlatformPushButtonNormal(bar);
     button->setObjectName(QLatin1String(name));
     button->setSizePolicy(horizontal, QSizePolicy::Fixed);
     button->setMinimumSize(32, 32);

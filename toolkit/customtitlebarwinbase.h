@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class QHBoxLayout;
-class QPushButton;
+class PlatformPushButtonNormal;
 class QSpacerItem;
 
 // The title bar both variants share; they differ only in names and images.
@@ -46,10 +46,10 @@ private:
 
     QHBoxLayout *m_pLayout = nullptr;
     QSpacerItem *m_pRightSpacer = nullptr;
-    QPushButton *m_pCloseButton = nullptr;
-    QPushButton *m_pRestoreButton = nullptr;
-    QPushButton *m_pMaxButton = nullptr;
-    QPushButton *m_pMinButton = nullptr;
+    PlatformPushButtonNormal *m_pCloseButton = nullptr;
+    PlatformPushButtonNormal *m_pRestoreButton = nullptr;
+    PlatformPushButtonNormal *m_pMaxButton = nullptr;
+    PlatformPushButtonNormal *m_pMinButton = nullptr;
 
     unsigned m_uFlags = ButtonClose | ButtonMinimize | ButtonMaximize;
     bool m_bApplied = false;

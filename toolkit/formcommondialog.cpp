@@ -4,14 +4,15 @@
 #include "toolkit/commondialogwindow.h"
 #include "toolkit/commonwnd.h"
 #include "toolkit/customtitlebarwin.h"
+#include "toolkit/commondragmovebar.h"
 #include "toolkit/customtitlebarwinbase.h"
+#include "toolkit/dpiborderimagewidget.h"
+#include "toolkit/platformcheckbox.h"
+#include "toolkit/platformlabel.h"
+#include "toolkit/platformpushbutton.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
-#include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -49,9 +50,8 @@ FormCommonDialog::FormCommonDialog(QWidget *owner, bool deleteOnClose)
     resize(426, 307);
     bareRow(this, "horizontalLayout_5");
 
-    auto *background = new QWidget(this);
+    auto *background = new DpiBorderImageWidget(this);
     background->setObjectName(QStringLiteral("background"));
-    background->setAttribute(Qt::WA_StyledBackground);
     background->setStyleSheet(
         QStringLiteral("QWidget#background {\n\tbackground-color: rgb(255, 255, 255, 100%);\n}"));
     layout()->addWidget(background);
@@ -60,8 +60,8 @@ FormCommonDialog::FormCommonDialog(QWidget *owner, bool deleteOnClose)
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);
 
-    // The top bar; dragging it is the drag bar's business.
-    auto *top = new QFrame(background);
+    // Dragging the top bar moves the dialog's window.
+    auto *top = new CommonDragMoveBar(background);
     m_pTop = top;
     top->setObjectName(QStringLiteral("top"));
     top->setFixedHeight(50);
@@ -70,7 +70,7 @@ FormCommonDialog::FormCommonDialog(QWidget *owner, bool deleteOnClose)
     QWidget *backArea = fixedArea(top, "back_area");
     auto *backRow = bareRow(backArea, "horizontalLayout_3");
     backRow->setContentsMargins(5, 0, 0, 0);
-    auto *back = new QPushButton(backArea);
+    auto *back = new PlatformPushButtonNormal(backArea);
     back->setObjectName(QStringLiteral("back"));
     back->setFixedSize(30, 30);
     back->setStyleSheet(
@@ -81,7 +81,7 @@ FormCommonDialog::FormCommonDialog(QWidget *owner, bool deleteOnClose)
     backRow->addWidget(back);
     back->hide();
 
-    auto *logo = new QCheckBox(top);
+    auto *logo = new PlatformCheckBoxBig(top);
     logo->setObjectName(QStringLiteral("logo"));
     logo->setFocusPolicy(Qt::NoFocus);
     logo->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -94,7 +94,7 @@ FormCommonDialog::FormCommonDialog(QWidget *owner, bool deleteOnClose)
     spaceLogoTitle->setObjectName(QStringLiteral("space_logo_title"));
     spaceLogoTitle->setFixedWidth(5);
 
-    m_pTitle = new QLabel(top);
+    m_pTitle = new PlatformLabelBig2(top);
     m_pTitle->setObjectName(QStringLiteral("title"));
     m_pTitle->setTextFormat(Qt::PlainText);
     m_pTitle->setMaximumWidth(300);
@@ -103,7 +103,7 @@ FormCommonDialog::FormCommonDialog(QWidget *owner, bool deleteOnClose)
 
     QWidget *closeArea = fixedArea(top, "close_area");
     auto *closeRow = bareRow(closeArea, "horizontalLayout_4");
-    auto *close = new QPushButton(closeArea);
+    auto *close = new PlatformPushButtonNormal(closeArea);
     close->setObjectName(QStringLiteral("close"));
     close->setFixedSize(32, 32);
     close->setStyleSheet(CustomTitleBarWinBase::buttonStyleSheet(

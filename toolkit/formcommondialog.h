@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class CommonDialogWindow;
-class QLabel;
+class PlatformLabelBig2;
 template<class T> class CommonWnd;
 
 // Puts a client widget into a dialog frame with a drag bar, logo and title,
@@ -58,6 +58,6 @@ private:
     bool m_bDeleteOnClose;
 
     QWidget *m_pTop = nullptr;
-    QLabel *m_pTitle = nullptr;
+    PlatformLabelBig2 *m_pTitle = nullptr;
     QWidget *m_pClientArea = nullptr;
 };

@@ -3,12 +3,13 @@
 #include "toolkit/messageboxdelegate.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
+
+#include "toolkit/commondragmovebar.h"
+#include "toolkit/platformcheckbox.h"
+#include "toolkit/platformlabel.h"
+#include "toolkit/platformpushbutton.h"
 
 namespace {
 
@@ -29,13 +30,21 @@ QHBoxLayout *bareRow(QWidget *parent, const char *name)
     return row;
 }
 
-QPushButton *roundButton(QWidget *parent, const char *name)
+// The button's own setter restores its step; the box's buttons are a full
+// point larger than the application font, so the font follows the sheet.
+void styleRoundButton(PlatformPushButtonBig *button, const QString &sheet)
 {
-    auto *button = new QPushButton(parent);
+    button->setStyleSheet(sheet);
+    button->setFont(enlargedFont(1));
+}
+
+PlatformPushButtonBig *roundButton(QWidget *parent, const char *name, const QString &sheet)
+{
+    auto *button = new PlatformPushButtonBig(parent);
     button->setObjectName(QLatin1String(name));
     button->setFixedSize(120, 36);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFont(enlargedFont(1));
+    styleRoundButton(button, sheet);
     return button;
 }
 
@@ -74,21 +83,21 @@ MessageBoxClient::MessageBoxClient(QWidget *parent)
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);
 
-    // The caption row; dragging it is the drag bar's business.
-    auto *top = new QFrame(this);
+    // Dragging the caption row moves the box's window.
+    auto *top = new CommonDragMoveBar(this);
     top->setObjectName(QStringLiteral("top"));
     top->setFixedHeight(60);
     auto *topRow = bareRow(top, "horizontalLayout");
-    m_pTitle = new QCheckBox(top);
+    m_pTitle = new PlatformCheckBoxCustom(top);
     m_pTitle->setObjectName(QStringLiteral("title"));
     m_pTitle->setText(QString::fromUtf8("系统提示"));
-    m_pTitle->setFont(enlargedFont(3));
     m_pTitle->setFocusPolicy(Qt::NoFocus);
     m_pTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_pTitle->setStyleSheet(
         QStringLiteral("QCheckBox#title {\n\tspacing: 8px;\n\tcolor: #2F3742;\n}\n"
                        "QCheckBox#title::indicator {\n\twidth: 20px;\n\theight: 20px;\n"
                        "\timage: url(:/res/message_box/logo.png);\n}"));
+    m_pTitle->setFontSizeOffset(3);
     topRow->addStretch();
     topRow->addWidget(m_pTitle);
     topRow->addStretch();
@@ -102,7 +111,7 @@ MessageBoxClient::MessageBoxClient(QWidget *parent)
     contentColumn->setObjectName(QStringLiteral("verticalLayout_4"));
     contentColumn->setSpacing(0);
     contentColumn->setContentsMargins(20, 0, 20, 0);
-    m_pContentText = new QLabel(content);
+    m_pContentText = new PlatformLabelBig(content);
     m_pContentText->setObjectName(QStringLiteral("contentText"));
     m_pContentText->setStyleSheet(QStringLiteral("#contentText {color:#2F3742;}\n"));
     m_pContentText->setTextFormat(Qt::RichText);
@@ -128,11 +137,9 @@ MessageBoxClient::MessageBoxClient(QWidget *parent)
     m_pButtonAreaRight = new QWidget(bottom);
     m_pButtonAreaRight->setObjectName(QStringLiteral("button_area_right"));
     bareRow(m_pButtonAreaRight, "horizontalLayout_5");
-    m_pBtnYes = roundButton(m_pButtonAreaLeft, "btnYes");
-    m_pBtnYes->setStyleSheet(highlightedButtonStyle());
+    m_pBtnYes = roundButton(m_pButtonAreaLeft, "btnYes", highlightedButtonStyle());
     m_pButtonAreaLeft->layout()->addWidget(m_pBtnYes);
-    m_pBtnNo = roundButton(m_pButtonAreaRight, "btnNo");
-    m_pBtnNo->setStyleSheet(plainButtonStyle());
+    m_pBtnNo = roundButton(m_pButtonAreaRight, "btnNo", plainButtonStyle());
     m_pButtonAreaRight->layout()->addWidget(m_pBtnNo);
     bottomRow->addStretch();
     bottomRow->addWidget(m_pButtonAreaLeft);
@@ -153,7 +160,7 @@ MessageBoxClient::MessageBoxClient(QWidget *parent)
     checkArea->setFixedHeight(30);
     auto *checkRow = bareRow(checkArea, "horizontalLayout_2");
     checkRow->setContentsMargins(20, 0, 0, 0);
-    m_pCheck = new QCheckBox(checkArea);
+    m_pCheck = new PlatformCheckBoxNormal(checkArea);
     m_pCheck->setObjectName(QStringLiteral("check"));
     m_pCheck->setText(QStringLiteral("CheckBox"));
     m_pCheck->setCursor(Qt::PointingHandCursor);
@@ -215,8 +222,8 @@ void MessageBoxClient::setHighlightButton(int which)
 {
     if (which != 0 && which != 1)
         return;
-    m_pBtnYes->setStyleSheet(which == 0 ? highlightedButtonStyle() : plainButtonStyle());
-    m_pBtnNo->setStyleSheet(which == 1 ? highlightedButtonStyle() : plainButtonStyle());
+    styleRoundButton(m_pBtnYes, which == 0 ? highlightedButtonStyle() : plainButtonStyle());
+    styleRoundButton(m_pBtnNo, which == 1 ? highlightedButtonStyle() : plainButtonStyle());
 }
 
 void MessageBoxClient::setButtonOrder(int order)

@@ -3,11 +3,10 @@
 #include <QWidget>
 
 class MessageBoxDelegate;
-class QCheckBox;
-class QFrame;
-class QHBoxLayout;
-class QLabel;
-class QPushButton;
+class PlatformCheckBoxCustom;
+class PlatformCheckBoxNormal;
+class PlatformLabelBig;
+class PlatformPushButtonBig;
 
 // The content of a message box: caption, text, one or two buttons and a
 // check box that stays hidden. Clicks, the check state and activated links
@@ -42,12 +41,12 @@ public slots:
 
 private:
     MessageBoxDelegate *m_pDelegate = nullptr;
-    QCheckBox *m_pTitle = nullptr;
-    QLabel *m_pContentText = nullptr;
+    PlatformCheckBoxCustom *m_pTitle = nullptr;
+    PlatformLabelBig *m_pContentText = nullptr;
     QWidget *m_pButtonAreaLeft = nullptr;
     QWidget *m_pButtonAreaRight = nullptr;
     QWidget *m_pButtonSpacing = nullptr;
-    QPushButton *m_pBtnYes = nullptr;
-    QPushButton *m_pBtnNo = nullptr;
-    QCheckBox *m_pCheck = nullptr;
+    PlatformPushButtonBig *m_pBtnYes = nullptr;
+    PlatformPushButtonBig *m_pBtnNo = nullptr;
+    PlatformCheckBoxNormal *m_pCheck = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "toolkit/clipedwindowshadowforwin.h"
+#include "toolkit/dpiborderimagewidget.h"
 
 #include <QtTest>
 
@@ -13,6 +14,8 @@ private slots:
     void followsItsTarget();
     void hidesWithItsTarget();
     void staysOutOfTheWay();
+    void drawsTheNineSliceImage_data();
+    void drawsTheNineSliceImage();
     void canBeSwitchedOff();
 };
 
@@ -99,8 +102,28 @@ void tst_ClipedWindowShadowForWin::staysOutOfTheWay()
     QVERIFY(flags & Qt::WindowTransparentForInput);
     QVERIFY(shadow.testAttribute(Qt::WA_ShowWithoutActivating));
     QVERIFY(shadow.testAttribute(Qt::WA_TranslucentBackground));
-    QVERIFY(shadow.findChild<QWidget *>("shadow")->styleSheet().contains(
-        "url(:/res/wnd_shadow_win/common_window_cliped_shadow.png) 30 30 30 30 stretch"));
+}
+
+void tst_ClipedWindowShadowForWin::drawsTheNineSliceImage_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("image");
+    QTest::addRow("main window") << 0 << ":/res/wnd_shadow_win/main_window_cliped_shadow.png";
+    QTest::addRow("dialog") << 1 << ":/res/wnd_shadow_win/common_window_cliped_shadow.png";
+}
+
+void tst_ClipedWindowShadowForWin::drawsTheNineSliceImage()
+{
+    QFETCH(int, type);
+    QFETCH(QString, image);
+    ClipedWindowShadowForWin shadow(nullptr, type);
+    auto *pImage = dynamic_cast<DpiBorderImageWidget *>(shadow.findChild<QWidget *>("shadow"));
+    QVERIFY(pImage);
+    QVERIFY(pImage->isActive());
+    QCOMPARE(pImage->imagePath(), image);
+    QVERIFY(QFile::exists(image));
+    QCOMPARE(pImage->imageSlices(), QMargins(30, 30, 30, 30));
+    QCOMPARE(pImage->borderWidths(), QMargins(30, 30, 30, 30));
 }
 
 void tst_ClipedWindowShadowForWin::canBeSwitchedOff()

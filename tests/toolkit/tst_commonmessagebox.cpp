@@ -2,9 +2,10 @@
 
 #include "toolkit/clipedwindowforwin.h"
 #include "toolkit/messageboxclient.h"
+#include "toolkit/platformcheckbox.h"
+#include "toolkit/platformlabel.h"
+#include "toolkit/platformpushbutton.h"
 
-#include <QCheckBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -93,8 +94,8 @@ void tst_CommonMessageBox::buttonSets()
     box->show(); // a second show does nothing
     QCOMPARE(box->boxWindow(), window.data());
 
-    auto *btnYes = child<QPushButton>(box, "btnYes");
-    auto *btnNo = child<QPushButton>(box, "btnNo");
+    auto *btnYes = child<PlatformPushButtonBig>(box, "btnYes");
+    auto *btnNo = child<PlatformPushButtonBig>(box, "btnNo");
     QCOMPARE(btnYes->text(), yesText);
     QVERIFY(btnYes->isVisible());
     QCOMPARE(btnNo->isVisible(), !noText.isNull());
@@ -142,8 +143,8 @@ void tst_CommonMessageBox::highlightAndOrder()
     std::unique_ptr<CommonMessageBox> box(new CommonMessageBox(nullptr, 2));
     box->setHighlightButton(1);
     box->setButtonOrder(2);
-    auto *btnYes = child<QPushButton>(box.get(), "btnYes");
-    auto *btnNo = child<QPushButton>(box.get(), "btnNo");
+    auto *btnYes = child<PlatformPushButtonBig>(box.get(), "btnYes");
+    auto *btnNo = child<PlatformPushButtonBig>(box.get(), "btnNo");
     QCOMPARE(btnNo->parentWidget()->objectName(), QStringLiteral("button_area_left"));
     QCOMPARE(btnYes->parentWidget()->objectName(), QStringLiteral("button_area_right"));
     QCOMPARE(btnNo->styleSheet(), MessageBoxClient::highlightedButtonStyle());
@@ -164,7 +165,7 @@ void tst_CommonMessageBox::linksAreReportedNotOpened()
     std::unique_ptr<CommonMessageBox> box(new CommonMessageBox(nullptr, 5));
     QSignalSpy links(box.get(), &CommonMessageBox::onTextLinkActivated);
     box->setContent("See <a href=\"https://example.invalid/x\">this</a>", true);
-    auto *label = child<QLabel>(box.get(), "contentText");
+    auto *label = child<PlatformLabelBig>(box.get(), "contentText");
     QCOMPARE(label->textFormat(), Qt::RichText);
     QVERIFY(!label->openExternalLinks());
     emit label->linkActivated("https://example.invalid/x");
@@ -178,10 +179,10 @@ void tst_CommonMessageBox::outsideTextStaysPlain()
     const QString outside = QStringLiteral("<img src=x><a href=\"y\">Group</a>");
     box->setContent(outside, false);
     box->setTitle(outside);
-    auto *label = child<QLabel>(box.get(), "contentText");
+    auto *label = child<PlatformLabelBig>(box.get(), "contentText");
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QCOMPARE(label->text(), outside);
-    QCOMPARE(child<QCheckBox>(box.get(), "title")->text(), outside);
+    QCOMPARE(child<PlatformCheckBoxCustom>(box.get(), "title")->text(), outside);
 }
 
 void tst_CommonMessageBox::modalOverTheOwner()
@@ -202,7 +203,7 @@ void tst_CommonMessageBox::modalOverTheOwner()
     QTRY_VERIFY(owner.blocked > 0);
     QVERIFY(yes.isEmpty());
 
-    child<QPushButton>(box, "btnYes")->click();
+    child<PlatformPushButtonBig>(box, "btnYes")->click();
     QTRY_VERIFY(!box);
     QCOMPARE(yes.count(), 1);
 }

@@ -1,8 +1,8 @@
 #include "toolkit/customtitlebarwin.h"
 #include "toolkit/customtitlebarwinblack.h"
 #include "toolkit/customtitlebarwinlight.h"
+#include "toolkit/platformpushbutton.h"
 
-#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
@@ -23,9 +23,9 @@ private slots:
 
 namespace {
 
-QPushButton *button(QWidget *bar, const char *name)
+PlatformPushButtonNormal *button(QWidget *bar, const char *name)
 {
-    return bar->findChild<QPushButton *>(QLatin1String(name));
+    return bar->findChild<PlatformPushButtonNormal *>(QLatin1String(name));
 }
 
 } // namespace
@@ -152,8 +152,8 @@ void tst_CustomTitleBarWin::maximiseAndRestoreSwap()
     CustomTitleBarWinBlack bar(&window);
     bar.apply();
     window.show();
-    QPushButton *max = button(&bar, "maxButton");
-    QPushButton *restore = button(&bar, "restoreButton");
+    PlatformPushButtonNormal *max = button(&bar, "maxButton");
+    PlatformPushButtonNormal *restore = button(&bar, "restoreButton");
 
     bar.onWindowStateChanged(Qt::WindowMaximized);
     QVERIFY(!max->isVisible() && restore->isVisible());

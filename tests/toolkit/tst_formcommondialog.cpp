@@ -1,8 +1,8 @@
 #include "toolkit/formcommondialog.h"
 
 #include "toolkit/clipedwindowforwin.h"
+#include "toolkit/platformlabel.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -29,9 +29,9 @@ protected:
     }
 };
 
-QLabel *titleOf(FormCommonDialog *dialog)
+PlatformLabelBig2 *titleOf(FormCommonDialog *dialog)
 {
-    return dialog->findChild<QLabel *>(QStringLiteral("title"));
+    return dialog->findChild<PlatformLabelBig2 *>(QStringLiteral("title"));
 }
 
 } // namespace
