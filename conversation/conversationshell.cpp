@@ -1,12 +1,14 @@
 #include "conversation/conversationshell.h"
 
+#include "conversation/toolkitconversationshell.h"
+
 namespace {
 ConversationShell *g_pShell = nullptr;
 }
 
 ConversationShell *ConversationShell::instance()
 {
-    return g_pShell;
+    return g_pShell ? g_pShell : ToolkitConversationShell::fallback();
 }
 
 void ConversationShell::install(ConversationShell *pShell)

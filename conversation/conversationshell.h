@@ -9,13 +9,14 @@ class QWidget;
 // What the conversation subsystem asks of the application shell: the facade's
 // chat closing, main-window getter and URL jump, and the toolkit's message
 // box over that window. The facade installs its implementation while it lives;
-// with none installed every request is skipped, as it is without a facade.
+// with none installed the toolkit's shell serves: real message boxes, and the
+// facade's requests skipped.
 class ConversationShell
 {
 public:
-    // The installed shell, or null.
+    // The installed shell, else the toolkit's; never null.
     static ConversationShell *instance();
-    // Replaces the installed shell (null uninstalls).
+    // Replaces the installed shell (null goes back to the toolkit's).
     static void install(ConversationShell *pShell);
 
     virtual void closeChatForm(ChatFrameType type, unsigned id) = 0;
