@@ -8,14 +8,14 @@ ToolkitConversationShell *ToolkitConversationShell::fallback()
     return &shell;
 }
 
-void ToolkitConversationShell::closeChatForm(ChatFrameType, unsigned) {}
+void ToolkitConversationShell::closeChatForm(ChatFrameType, unsigned) { }
 
 QWidget *ToolkitConversationShell::getMainForm()
 {
     return nullptr;
 }
 
-void ToolkitConversationShell::openJumpUrl(const QString &, bool, FormMainTabType, bool) {}
+void ToolkitConversationShell::openJumpUrl(const QString &, bool, FormMainTabType, bool) { }
 
 void ToolkitConversationShell::showMessageBox(
     QWidget *pOwner, int buttonSet, const QString &title, const QString &content)

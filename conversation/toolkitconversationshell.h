@@ -17,10 +17,10 @@ public:
 
     void closeChatForm(ChatFrameType type, unsigned id) override;
     QWidget *getMainForm() override;
-    void openJumpUrl(const QString &url, bool withToken, FormMainTabType tab,
-                     bool external) override;
-    void showMessageBox(QWidget *pOwner, int buttonSet, const QString &title,
-                        const QString &content) override;
+    void openJumpUrl(
+        const QString &url, bool withToken, FormMainTabType tab, bool external) override;
+    void showMessageBox(
+        QWidget *pOwner, int buttonSet, const QString &title, const QString &content) override;
 
 private:
     Q_DISABLE_COPY(ToolkitConversationShell)

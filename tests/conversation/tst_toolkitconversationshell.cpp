@@ -77,7 +77,8 @@ void tst_ToolkitConversationShell::joinFailureShowsARealBox_data()
     QTest::addColumn<QString>("content");
 
     const QString caption = QString::fromUtf8("系统提示");
-    QTest::addRow("guests forbidden") << 7 << false << "Tgroup_ForbidGuest" << "";
+    QTest::addRow("guests forbidden") << 7 << false << "Tgroup_ForbidGuest"
+                                      << "";
     QTest::addRow("group full") << 8 << true << caption << "the group is full.";
     QTest::addRow("invitation needed") << 11 << true << caption << "need adminstrator invite.";
 }
@@ -140,9 +141,8 @@ void tst_ToolkitConversationShell::servesWithoutAFacade()
 
     // A join failure without a main window shows nothing and breaks nothing.
     ConversationMessage hub;
-    KernelDriver::fire<IMessageTgroupJoinObserver>([](IMessageTgroupJoinObserver *p) {
-        p->OnTgroupJoinByIDResponse(30001, 7, "", 0, "", 0);
-    });
+    KernelDriver::fire<IMessageTgroupJoinObserver>(
+        [](IMessageTgroupJoinObserver *p) { p->OnTgroupJoinByIDResponse(30001, 7, "", 0, "", 0); });
     QCOMPARE(owner.findChildren<CommonMessageBox *>().size(), 1);
 }
 

@@ -29,8 +29,8 @@ QImage render(QWidget &widget)
 // The colour the centre of an image file has once scaled to the widget.
 QColor centreOf(const QString &path)
 {
-    const QImage image = QImage(path).scaled(kSide, kSide, Qt::IgnoreAspectRatio,
-                                             Qt::SmoothTransformation);
+    const QImage image
+        = QImage(path).scaled(kSide, kSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image.pixelColor(kSide / 2, kSide / 2);
 }
 
@@ -69,12 +69,14 @@ private slots:
         UrlUserAvatarWidget avatar;
         avatar.setAvatar(20001);
         const QImage shown = render(avatar);
-        for (const QPoint &corner : {QPoint(0, 0), QPoint(3, 3), QPoint(kSide - 1, 0),
-                                     QPoint(0, kSide - 1), QPoint(kSide - 4, kSide - 4)})
+        const QPoint corners[] = {QPoint(0, 0), QPoint(3, 3), QPoint(kSide - 1, 0),
+            QPoint(0, kSide - 1), QPoint(kSide - 4, kSide - 4)};
+        for (const QPoint &corner : corners)
             QCOMPARE(shown.pixelColor(corner).alpha(), 0);
-        for (const QPoint &inside : {QPoint(kSide / 2, kSide / 2), QPoint(kSide / 2, 1),
-                                     QPoint(1, kSide / 2), QPoint(kSide - 2, kSide / 2)})
-            QVERIFY(pixelIs(shown, inside.x(), inside.y(), Qt::red));
+        const QPoint inside[] = {QPoint(kSide / 2, kSide / 2), QPoint(kSide / 2, 1),
+            QPoint(1, kSide / 2), QPoint(kSide - 2, kSide / 2)};
+        for (const QPoint &point : inside)
+            QVERIFY(pixelIs(shown, point.x(), point.y(), Qt::red));
     }
 
     void missingFaceShowsTheDefault_data()
@@ -102,9 +104,18 @@ private slots:
         UrlOAAvatarWidget account;
         QWidget *pShown = nullptr;
         switch (kind) {
-        case 0: user.setAvatar(id); pShown = &user; break;
-        case 1: group.setAvatar(id); pShown = &group; break;
-        default: account.setAvatar(id); pShown = &account; break;
+        case 0:
+            user.setAvatar(id);
+            pShown = &user;
+            break;
+        case 1:
+            group.setAvatar(id);
+            pShown = &group;
+            break;
+        default:
+            account.setAvatar(id);
+            pShown = &account;
+            break;
         }
         QCOMPARE(static_cast<CommonRoundHeader *>(pShown)->imagePath(), fallback);
         const QImage shown = render(*pShown);

@@ -11,8 +11,7 @@ UrlUserAvatarWidget::UrlUserAvatarWidget(QWidget *parent)
 {
 }
 
-void UrlUserAvatarWidget::setAvatar(unsigned uUserId, int iSize, const char *lpFaceUrl,
-                                    bool bForce)
+void UrlUserAvatarWidget::setAvatar(unsigned uUserId, int iSize, const char *lpFaceUrl, bool bForce)
 {
     Q_UNUSED(lpFaceUrl)
     m_uId = uUserId;
