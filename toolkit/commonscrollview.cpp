@@ -118,9 +118,13 @@ void CommonScrollView::removeItem(QWidget *widget, bool deleteWidget)
     forget(widget);
     disconnect(widget, &QObject::destroyed, this, &CommonScrollView::onItemDestroyed);
     if (deleteWidget) {
+        // The notice's receiver may delete the widget itself.
+        const QPointer<QWidget> guard(widget);
         emit onScrollViewItemDeletingNotify(widget);
-        widget->setParent(nullptr);
-        widget->deleteLater();
+        if (guard) {
+            guard->setParent(nullptr);
+            guard->deleteLater();
+        }
     }
     requestRelayout(false);
 }
@@ -138,10 +142,19 @@ void CommonScrollView::clearItems(bool deleteWidgets)
         disconnect(item.pWidget, &QObject::destroyed, this, &CommonScrollView::onItemDestroyed);
     }
     if (deleteWidgets) {
-        for (const Item &item : items) {
-            emit onScrollViewItemDeletingNotify(item.pWidget);
-            item.pWidget->setParent(nullptr);
-            delete item.pWidget;
+        // A notice's receiver may delete its widget, or a later one, itself.
+        QVector<QPointer<QWidget>> widgets;
+        widgets.reserve(items.size());
+        for (const Item &item : items)
+            widgets.append(item.pWidget);
+        for (const QPointer<QWidget> &widget : qAsConst(widgets)) {
+            if (!widget)
+                continue;
+            emit onScrollViewItemDeletingNotify(widget);
+            if (widget) {
+                widget->setParent(nullptr);
+                delete widget.data();
+            }
         }
     }
     requestRelayout(false);

@@ -35,6 +35,8 @@ private slots:
     void insertRejectsDuplicatesAndNull();
     void clearDeletesEachWidgetOnce();
     void widgetDeletedElsewhereLeaves();
+    void deletingNoticeMayDeleteTheWidget_data();
+    void deletingNoticeMayDeleteTheWidget();
 };
 
 void tst_CommonScrollView::pagesTakeOnePixelMore()
@@ -136,6 +138,31 @@ void tst_CommonScrollView::widgetDeletedElsewhereLeaves()
     QTRY_COMPARE(relayouted.count(), 1);
     QCOMPARE(pager.view.itemRect(pager.second).left(), 0);
     QCOMPARE(pager.view.contentLength(), 301);
+}
+
+void tst_CommonScrollView::deletingNoticeMayDeleteTheWidget_data()
+{
+    QTest::addColumn<bool>("clear");
+    QTest::addRow("removeItem") << false;
+    QTest::addRow("clearItems") << true;
+}
+
+void tst_CommonScrollView::deletingNoticeMayDeleteTheWidget()
+{
+    // An owner that hears the notice first deletes the page itself; the view
+    // must not delete it a second time.
+    QFETCH(bool, clear);
+    Pager pager;
+    pager.view.requestRelayout(true);
+    connect(&pager.view, &CommonScrollView::onScrollViewItemDeletingNotify, this,
+            [](QWidget *widget) { delete widget; });
+    if (clear)
+        pager.view.clearItems(true);
+    else
+        pager.view.removeItem(pager.first, true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!pager.first);
+    QCOMPARE(pager.view.itemCount(), clear ? 0 : 1);
 }
 
 QTEST_MAIN(tst_CommonScrollView)
