@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QVector>
 
 #include "toolkit/parentevent.h"
 
@@ -39,11 +41,17 @@ void PlatformButtonWidget::setSavedStyleSheet(const QString &styleSheet)
 
 void PlatformButtonWidget::dispatchParentEvent(QEvent *event)
 {
-    const auto kids = children();
-    for (QObject *child : kids) {
-        if (!child->isWidgetType())
+    // A child's click handler may delete the children after it.
+    QVector<QPointer<QObject>> kids;
+    for (QObject *child : children()) {
+        if (child->isWidgetType())
+            kids.append(child);
+    }
+    const int type = event->type();
+    for (const QPointer<QObject> &child : qAsConst(kids)) {
+        if (!child)
             continue;
-        ParentEvent parentEvent(event->type());
+        ParentEvent parentEvent(type);
         QCoreApplication::sendEvent(child, &parentEvent);
     }
 }

@@ -95,6 +95,7 @@ private slots:
     void compositeMirrorsState();
     void compositePaintsPressedLook();
     void nestedContainerPassesPresses();
+    void clickHandlerMayDeleteASibling();
     void elidedLabelFits();
     void elidedLabelCuts();
     void elidedLabelWrapped();
@@ -249,6 +250,31 @@ void TestPlatformControls::nestedContainerPassesPresses()
     inner->setParent(nullptr);
     QVERIFY(!inner->isNested());
     delete inner;
+}
+
+void TestPlatformControls::clickHandlerMayDeleteASibling()
+{
+    // A row whose first label's click removes the second one: the release
+    // is still being handed to the children when the second goes.
+    PlatformButtonWidget container;
+    auto *layout = new QHBoxLayout(&container);
+    auto *first = new PlatformLabelNormal(&container);
+    QPointer<PlatformLabelNormal> second = new PlatformLabelNormal(&container);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    container.resize(200, 30);
+    container.setParentEventEnabled(true);
+    container.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&container));
+    connect(first, &PlatformLabelBase::clicked, this, [&second] { delete second; });
+    QSignalSpy containerClicked(&container, &PlatformButtonWidget::clicked);
+
+    const QPoint inFirst = first->rect().center();
+    QTest::mousePress(first, Qt::LeftButton, {}, inFirst);
+    QCursor::setPos(first->mapToGlobal(inFirst));
+    QTest::mouseRelease(first, Qt::LeftButton, {}, inFirst);
+    QVERIFY(!second);
+    QCOMPARE(containerClicked.count(), 1);
 }
 
 void TestPlatformControls::elidedLabelFits()
