@@ -11,8 +11,6 @@
 #include "toolkit/commonscrollbar.h"
 
 namespace {
-constexpr int kRelayoutTickMs = 100;
-constexpr int kRelayoutIdleTicks = 10;
 constexpr int kAnimationReach = 200;
 enum CrossAlignment { AlignStart, AlignEnd, AlignCentre };
 } // namespace
@@ -44,8 +42,7 @@ CommonScrollView::~CommonScrollView()
     m_input.setFilterInstalled(false);
     if (m_pAnimation)
         m_pAnimation->stop();
-    if (m_nRelayoutTimer)
-        killTimer(m_nRelayoutTimer);
+    m_relayoutTimer.stop();
     clearItems(true);
 }
 
@@ -188,18 +185,10 @@ void CommonScrollView::requestRelayout(bool immediately)
     if (m_bDestroying)
         return;
     if (immediately) {
-        if (m_nRelayoutTimer) {
-            killTimer(m_nRelayoutTimer);
-            m_nRelayoutTimer = 0;
-        }
-        m_nIdleTicks = 0;
+        m_relayoutTimer.stop();
         relayout();
-        return;
-    }
-    m_bRelayoutPending = true;
-    if (!m_nRelayoutTimer) {
-        m_nIdleTicks = kRelayoutIdleTicks;
-        m_nRelayoutTimer = startTimer(kRelayoutTickMs, Qt::CoarseTimer);
+    } else {
+        m_relayoutTimer.request();
     }
 }
 
@@ -207,7 +196,7 @@ void CommonScrollView::relayout()
 {
     if (!m_pScrollBar)
         return;
-    m_bRelayoutPending = false;
+    m_relayoutTimer.clearPending();
     const bool horizontal = m_eOrientation == Qt::Horizontal;
     const int length = viewLength();
     const int cross = horizontal ? height() : width();
@@ -305,7 +294,7 @@ void CommonScrollView::scrollToItem(QWidget *widget, bool alignStart, bool anima
     if (!widget || !m_pScrollBar || indexOf(widget) < 0)
         return;
     // The target comes from rects that a pending relayout may still change.
-    if (m_bRelayoutPending || m_nRelayoutTimer)
+    if (m_relayoutTimer.isPending() || m_relayoutTimer.isRunning())
         requestRelayout(true);
     if (m_nContentLength <= viewLength())
         return;
@@ -369,17 +358,11 @@ void CommonScrollView::hideBar()
 
 void CommonScrollView::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() != m_nRelayoutTimer || !m_nRelayoutTimer) {
+    bool relayoutDue = false;
+    if (!m_relayoutTimer.onTimer(event->timerId(), &relayoutDue))
         QWidget::timerEvent(event);
-        return;
-    }
-    if (m_bRelayoutPending) {
-        m_nIdleTicks = kRelayoutIdleTicks;
+    else if (relayoutDue)
         relayout();
-    } else if (--m_nIdleTicks < 1) {
-        killTimer(m_nRelayoutTimer);
-        m_nRelayoutTimer = 0;
-    }
 }
 
 void CommonScrollView::resizeEvent(QResizeEvent *event)
@@ -458,8 +441,7 @@ bool CommonScrollView::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (watched != this || mouse->button() != Qt::LeftButton
-            || window() != QApplication::activeWindow()
-            || m_input.isPressHeldByTouch(now()))
+            || !m_input.acceptsPress(now()))
             return false;
         const QWidget *under = nullptr;
         if (!m_input.isCursorInside(mouse->globalPos(), &under) || m_input.isOnControl(under))
@@ -474,17 +456,9 @@ bool CommonScrollView::eventFilter(QObject *watched, QEvent *event)
         emit onScrollViewItemSelected(m_pSelected);
         return false;
     }
-    case QEvent::Wheel: {
-        auto *target = qobject_cast<QWidget *>(watched);
-        if (!m_bWheelEnabled || !target || target->window() != window())
-            return false;
-        auto *wheel = static_cast<QWheelEvent *>(event);
-        if (!m_input.isCursorInside(wheel->globalPosition().toPoint()))
-            return false;
-        m_pScrollBar->handleWheel(wheel);
-        wheel->accept();
-        return true;
-    }
+    case QEvent::Wheel:
+        return m_bWheelEnabled
+            && m_input.takeWheel(watched, static_cast<QWheelEvent *>(event), m_pScrollBar);
     default:
         return false;
     }

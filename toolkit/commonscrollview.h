@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "toolkit/commonscrollviewdelegate.h"
+#include "toolkit/relayouttimer.h"
 #include "toolkit/scrolltimer.h"
 #include "toolkit/viewinput.h"
 
@@ -106,9 +107,7 @@ private:
     int m_nCrossAlignment;
     QWidget *m_pHover = nullptr;
     QWidget *m_pSelected = nullptr;
-    bool m_bRelayoutPending = false;
-    int m_nIdleTicks = 0;
-    int m_nRelayoutTimer = 0;
+    RelayoutTimer m_relayoutTimer {this};
     int m_nContentLength = 0;
     int m_nScrollPos = 0;
     CommonScrollBar *m_pScrollBar = nullptr;

@@ -18,8 +18,6 @@
 #include "toolkit/commontreeviewitemselect.h"
 
 namespace {
-constexpr int kRelayoutTickMs = 100;
-constexpr int kRelayoutIdleTicks = 10;
 constexpr int kBarCheckMs = 100;
 constexpr int kSortDelayMs = 300;
 constexpr int kBarKeepMs = 1000;
@@ -85,7 +83,7 @@ CommonTreeView::~CommonTreeView()
     if (m_pScrollAnimation)
         m_pScrollAnimation->stop();
     m_pRoot->clearChildren();
-    stopTimer(m_nRelayoutTimer);
+    m_relayoutTimer.stop();
     stopTimer(m_nBarCheckTimer);
     stopTimer(m_nSortTimer);
     m_pRoot->setDelegate(nullptr);
@@ -198,10 +196,10 @@ void CommonTreeView::scrollToItem(CommonTreeViewItem *item, bool alignTop, bool 
     // Rows inserted or resized just before the call must be placed before
     // their rect can serve as the target.
     ItemGuard guard(this, item);
-    if (m_bRelayoutPending)
+    if (m_relayoutTimer.isPending())
         requestRelayout(true);
     else
-        stopTimer(m_nRelayoutTimer);
+        m_relayoutTimer.stop();
     if (!item || m_nContentHeight <= height())
         return;
 
@@ -241,15 +239,10 @@ void CommonTreeView::scrollToItem(CommonTreeViewItem *item, bool alignTop, bool 
 void CommonTreeView::requestRelayout(bool immediately)
 {
     if (immediately) {
-        stopTimer(m_nRelayoutTimer);
-        m_nIdleTicks = 0;
+        m_relayoutTimer.stop();
         relayout();
-        return;
-    }
-    m_bRelayoutPending = true;
-    if (!m_nRelayoutTimer) {
-        m_nIdleTicks = kRelayoutIdleTicks;
-        m_nRelayoutTimer = startTimer(kRelayoutTickMs, Qt::CoarseTimer);
+    } else {
+        m_relayoutTimer.request();
     }
 }
 
@@ -343,7 +336,7 @@ void CommonTreeView::relayout()
 {
     if (!m_pRoot || !m_pScrollBar)
         return;
-    m_bRelayoutPending = false;
+    m_relayoutTimer.clearPending();
     const int oldHeight = m_nContentHeight;
     const int oldPos = m_nScrollPos;
     const int oldMax = m_pScrollBar->maximum();
@@ -389,7 +382,7 @@ void CommonTreeView::updateVisibleItems()
     m_vecVisible.clear();
     m_vecVisible.reserve(previous.size() + 8);
     m_pRoot->collectVisibleItems(width(), height(), m_vecVisible, height() / 3,
-                                 !m_bRelayoutPending);
+                                 !m_relayoutTimer.isPending());
 
     // Leavers first, so pooled widgets are free for the rows that enter.
     if (previous.size() * m_vecVisible.size() <= 4096) {
@@ -514,13 +507,10 @@ void CommonTreeView::stopTimer(int &timer)
 void CommonTreeView::timerEvent(QTimerEvent *event)
 {
     const int id = event->timerId();
-    if (id == m_nRelayoutTimer && id) {
-        if (m_bRelayoutPending) {
-            m_nIdleTicks = kRelayoutIdleTicks;
+    bool relayoutDue = false;
+    if (m_relayoutTimer.onTimer(id, &relayoutDue)) {
+        if (relayoutDue)
             relayout();
-        } else if (--m_nIdleTicks < 1) {
-            stopTimer(m_nRelayoutTimer);
-        }
     } else if (id == m_nBarCheckTimer && id) {
         updateBarByCursor(true);
     } else if (id == m_nSortTimer && id) {
@@ -597,9 +587,7 @@ bool CommonTreeView::eventFilter(QObject *watched, QEvent *event)
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
-        if (!isVisible() || window() != QApplication::activeWindow())
-            return false;
-        if (m_input.isPressHeldByTouch(now()))
+        if (!isVisible() || !m_input.acceptsPress(now()))
             return false;
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (watched != this) {
@@ -610,17 +598,9 @@ bool CommonTreeView::eventFilter(QObject *watched, QEvent *event)
         handlePress(mouse, type == QEvent::MouseButtonDblClick);
         return false;
     }
-    case QEvent::Wheel: {
-        auto *target = qobject_cast<QWidget *>(watched);
-        if (!isVisible() || !target || target->window() != window())
-            return false;
-        auto *wheel = static_cast<QWheelEvent *>(event);
-        if (!m_input.isCursorInside(wheel->globalPosition().toPoint()))
-            return false;
-        m_pScrollBar->handleWheel(wheel);
-        wheel->accept();
-        return true;
-    }
+    case QEvent::Wheel:
+        return isVisible()
+            && m_input.takeWheel(watched, static_cast<QWheelEvent *>(event), m_pScrollBar);
     case QEvent::KeyPress:
         if (!isVisible() || !m_bInputFlag)
             return false;

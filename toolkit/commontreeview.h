@@ -9,6 +9,7 @@
 
 #include "toolkit/commontreeviewitem.h"
 #include "toolkit/commontreeviewitemdelegate.h"
+#include "toolkit/relayouttimer.h"
 #include "toolkit/scrolltimer.h"
 #include "toolkit/viewinput.h"
 
@@ -57,7 +58,7 @@ public:
 
     CommonScrollBar *scrollBar() const { return m_pScrollBar; }
     int contentHeight() const { return m_nContentHeight; }
-    bool isRelayoutTimerRunning() const { return m_nRelayoutTimer != 0; }
+    bool isRelayoutTimerRunning() const { return m_relayoutTimer.isRunning(); }
     void setClock(ScrollTimer::Clock clock);
 
 signals:
@@ -129,9 +130,7 @@ private:
     CommonTreeViewItem *m_pHover = nullptr;
     CommonTreeViewItem *m_pSelected = nullptr;
     CommonTreeViewItemSelect *m_pSelectLayer = nullptr;
-    bool m_bRelayoutPending = false;
-    int m_nIdleTicks = 0;
-    int m_nRelayoutTimer = 0;
+    RelayoutTimer m_relayoutTimer {this};
     int m_nContentHeight = 0;
     int m_nScrollPos = 0;
     bool m_bBarRequired = false;

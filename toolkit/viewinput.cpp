@@ -4,6 +4,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QTouchEvent>
+#include <QWheelEvent>
 
 #include "toolkit/commonscrollbar.h"
 
@@ -55,6 +56,22 @@ bool ViewInput::isOnControl(const QWidget *under) const
             return true;
     }
     return false;
+}
+
+bool ViewInput::takeWheel(QObject *watched, QWheelEvent *event, CommonScrollBar *bar) const
+{
+    auto *target = qobject_cast<QWidget *>(watched);
+    if (!target || target->window() != m_pView->window()
+        || !isCursorInside(event->globalPosition().toPoint()))
+        return false;
+    bar->handleWheel(event);
+    event->accept();
+    return true;
+}
+
+bool ViewInput::acceptsPress(qint64 now) const
+{
+    return m_pView->window() == QApplication::activeWindow() && !isPressHeldByTouch(now);
 }
 
 bool ViewInput::isTouchEvent(const QEvent *event)

@@ -5,7 +5,9 @@
 
 class CommonScrollBar;
 class QEvent;
+class QObject;
 class QTouchEvent;
+class QWheelEvent;
 class QWidget;
 
 // The input rules the tree view and the scroll view share: where a press or a
@@ -30,6 +32,13 @@ public:
     // A button or slider (the view's own bar among them) lies between the
     // widget and the view, so a press there is theirs.
     bool isOnControl(const QWidget *under) const;
+
+    // A wheel event delivered to a widget of the view's window, over the
+    // view, goes to the bar and is consumed; true when the bar took it.
+    bool takeWheel(QObject *watched, QWheelEvent *event, CommonScrollBar *bar) const;
+    // A press counts only in the active window and not while a touch holds
+    // presses off.
+    bool acceptsPress(qint64 now) const;
 
     static bool isTouchEvent(const QEvent *event);
     // Offers a touch event to the bar; true when the bar took it.
