@@ -1,6 +1,6 @@
 #include "toolkit/commonscrollview.h"
 
-#include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QTimerEvent>
