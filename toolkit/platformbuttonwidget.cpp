@@ -160,6 +160,5 @@ void PlatformButtonWidget::paintEvent(QPaintEvent *event)
 void PlatformButtonWidget::setHovered(bool hovered)
 {
     m_bHovered = hovered;
-    m_bNotHovered = !hovered;
     update();
 }

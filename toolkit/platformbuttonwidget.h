@@ -45,7 +45,6 @@ private:
 
     bool m_bHovered = false;
     bool m_bPressed = false;
-    bool m_bNotHovered = true;
     bool m_bParentEventMode = true;
     bool m_bNested = false;
 };

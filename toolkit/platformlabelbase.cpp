@@ -115,6 +115,5 @@ bool PlatformLabelBase::containsCursor() const
 void PlatformLabelBase::setHovered(bool hovered)
 {
     m_bHovered = hovered;
-    m_bNotHovered = !hovered;
     update();
 }

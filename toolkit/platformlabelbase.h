@@ -37,7 +37,6 @@ private:
     void setHovered(bool hovered);
 
     bool m_bHovered = false;
-    bool m_bNotHovered = true;
     bool m_bPressed = false;
     bool m_bParentEventMode = false;
 };
