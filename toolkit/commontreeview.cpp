@@ -540,6 +540,9 @@ void CommonTreeView::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_input.setFilterInstalled(false);
+    // Hidden, the view still lies under the cursor wherever its place was
+    // taken; the bar check would find it inside and run on for ever.
+    hideBar(false);
 }
 
 bool CommonTreeView::event(QEvent *event)

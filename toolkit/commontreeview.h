@@ -59,6 +59,7 @@ public:
     CommonScrollBar *scrollBar() const { return m_pScrollBar; }
     int contentHeight() const { return m_nContentHeight; }
     bool isRelayoutTimerRunning() const { return m_relayoutTimer.isRunning(); }
+    bool isBarCheckTimerRunning() const { return m_nBarCheckTimer != 0; }
     void setClock(ScrollTimer::Clock clock);
 
 signals:

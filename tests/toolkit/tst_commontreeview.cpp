@@ -122,6 +122,7 @@ private slots:
     void barShowsWhileCursorStrictlyInside_data();
     void barShowsWhileCursorStrictlyInside();
     void selectionLayerPaintsUnderSelectedRow();
+    void hidingStopsTheBarCheck();
 
     void cleanup() { QCOMPARE(deadCalls(), 0); }
 };
@@ -591,6 +592,25 @@ void tst_CommonTreeView::selectionLayerPaintsUnderSelectedRow()
     QCOMPARE(rig.view.getSelectedItem(), row);
     rig.view.scrollBar()->setValue(50);
     QCOMPARE(layer->geometry(), QRect(0, 10, 300, 30));
+}
+
+void tst_CommonTreeView::hidingStopsTheBarCheck()
+{
+    // A hidden list still has a geometry under the cursor (the page that took
+    // its place): its bar check must not keep ticking there.
+    Rig rig;
+    QVERIFY(rig.showActive());
+    rig.fill(20);
+    const QPoint cursor(150, 150);
+    QCursor::setPos(rig.view.mapToGlobal(cursor));
+    QMouseEvent move(QEvent::MouseMove, cursor, rig.view.mapToGlobal(cursor), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&rig.view, &move);
+    QVERIFY(rig.view.isBarCheckTimerRunning());
+
+    rig.view.hide();
+    QVERIFY(!rig.view.isBarCheckTimerRunning());
+    QCOMPARE(rig.view.scrollBar()->fadeState(), CommonScrollBar::FadeHidden);
 }
 
 QTEST_MAIN(tst_CommonTreeView)
