@@ -67,7 +67,7 @@ bool CommonScrollView::insertItem(QWidget *widget, int width, int height, QWidge
                                   bool before)
 {
     if (!widget || widget == kFirstHandle || widget == kLastHandle
-        || m_setIndex.contains(widget))
+        || indexOf(widget) >= 0)
         return false;
     widget->setParent(this);
     Item item;
@@ -91,7 +91,6 @@ bool CommonScrollView::insertItem(QWidget *widget, int width, int height, QWidge
         }
     }
     m_vecItems.insert(pos, item);
-    m_setIndex.insert(widget);
     widget->hide();
     requestRelayout(false);
     return true;
@@ -99,7 +98,6 @@ bool CommonScrollView::insertItem(QWidget *widget, int width, int height, QWidge
 
 void CommonScrollView::forget(QWidget *widget)
 {
-    m_setIndex.remove(widget);
     if (m_pHover == widget)
         m_pHover = nullptr;
     if (m_pSelected == widget)

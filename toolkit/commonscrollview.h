@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPointer>
-#include <QSet>
 #include <QVector>
 #include <QWidget>
 
@@ -102,7 +101,6 @@ private:
     qint64 now() const { return ScrollTimer::monotonicNow(); }
 
     QVector<Item> m_vecItems;
-    QSet<QWidget *> m_setIndex;
     Qt::Orientation m_eOrientation;
     int m_nCrossAlignment;
     QWidget *m_pHover = nullptr;
