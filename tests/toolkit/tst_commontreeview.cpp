@@ -83,6 +83,14 @@ struct Rig
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     }
+    // Puts the cursor at pos in the view and lets the view hear the move.
+    void moveCursor(const QPoint &pos)
+    {
+        QCursor::setPos(view.mapToGlobal(pos));
+        QMouseEvent move(QEvent::MouseMove, pos, view.mapToGlobal(pos), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &move);
+    }
     QPoint rowCentre(CommonTreeViewItem *item) const { return item->getItemRectInView().center(); }
 };
 
@@ -560,10 +568,7 @@ void tst_CommonTreeView::barShowsWhileCursorStrictlyInside()
     Rig rig;
     QVERIFY(rig.showActive());
     rig.fill(20);
-    QCursor::setPos(rig.view.mapToGlobal(cursor));
-    QMouseEvent move(QEvent::MouseMove, cursor, rig.view.mapToGlobal(cursor), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&rig.view, &move);
+    rig.moveCursor(cursor);
 
     CommonScrollBar *bar = rig.view.scrollBar();
     QCOMPARE(bar->fadeState() == CommonScrollBar::FadeIn, shown);
@@ -601,11 +606,7 @@ void tst_CommonTreeView::hidingStopsTheBarCheck()
     Rig rig;
     QVERIFY(rig.showActive());
     rig.fill(20);
-    const QPoint cursor(150, 150);
-    QCursor::setPos(rig.view.mapToGlobal(cursor));
-    QMouseEvent move(QEvent::MouseMove, cursor, rig.view.mapToGlobal(cursor), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&rig.view, &move);
+    rig.moveCursor(QPoint(150, 150));
     QVERIFY(rig.view.isBarCheckTimerRunning());
 
     rig.view.hide();
