@@ -81,6 +81,25 @@ QMap<QString, double> runProbe(const QByteArray &scale)
     return sizes;
 }
 
+// A container in parent-event mode with two labels side by side, shown.
+struct LabelRow
+{
+    PlatformButtonWidget container;
+    PlatformLabelNormal *first = new PlatformLabelNormal(&container);
+    QPointer<PlatformLabelNormal> second = new PlatformLabelNormal(&container);
+
+    LabelRow()
+    {
+        auto *layout = new QHBoxLayout(&container);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        container.resize(200, 30);
+        container.setParentEventEnabled(true);
+        container.show();
+    }
+};
+
 } // namespace
 
 class TestPlatformControls : public QObject
@@ -153,18 +172,12 @@ void TestPlatformControls::labelClickEdges()
 
 void TestPlatformControls::compositeMirrorsState()
 {
-    PlatformButtonWidget container;
-    auto *layout = new QHBoxLayout(&container);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *first = new PlatformLabelNormal(&container);
-    auto *second = new PlatformLabelNormal(&container);
+    LabelRow row;
+    PlatformButtonWidget &container = row.container;
+    PlatformLabelNormal *first = row.first;
+    PlatformLabelNormal *second = row.second;
     first->setText(QStringLiteral("Courses"));
     second->setText(QStringLiteral("v"));
-    layout->addWidget(first);
-    layout->addWidget(second);
-    container.resize(200, 30);
-    container.setParentEventEnabled(true);
-    container.show();
     QVERIFY(QTest::qWaitForWindowExposed(&container));
 
     QSignalSpy containerClicked(&container, &PlatformButtonWidget::clicked);
@@ -256,24 +269,16 @@ void TestPlatformControls::clickHandlerMayDeleteASibling()
 {
     // A row whose first label's click removes the second one: the release
     // is still being handed to the children when the second goes.
-    PlatformButtonWidget container;
-    auto *layout = new QHBoxLayout(&container);
-    auto *first = new PlatformLabelNormal(&container);
-    QPointer<PlatformLabelNormal> second = new PlatformLabelNormal(&container);
-    layout->addWidget(first);
-    layout->addWidget(second);
-    container.resize(200, 30);
-    container.setParentEventEnabled(true);
-    container.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&container));
-    connect(first, &PlatformLabelBase::clicked, this, [&second] { delete second; });
-    QSignalSpy containerClicked(&container, &PlatformButtonWidget::clicked);
+    LabelRow row;
+    QVERIFY(QTest::qWaitForWindowExposed(&row.container));
+    connect(row.first, &PlatformLabelBase::clicked, this, [&row] { delete row.second; });
+    QSignalSpy containerClicked(&row.container, &PlatformButtonWidget::clicked);
 
-    const QPoint inFirst = first->rect().center();
-    QTest::mousePress(first, Qt::LeftButton, {}, inFirst);
-    QCursor::setPos(first->mapToGlobal(inFirst));
-    QTest::mouseRelease(first, Qt::LeftButton, {}, inFirst);
-    QVERIFY(!second);
+    const QPoint inFirst = row.first->rect().center();
+    QTest::mousePress(row.first, Qt::LeftButton, {}, inFirst);
+    QCursor::setPos(row.first->mapToGlobal(inFirst));
+    QTest::mouseRelease(row.first, Qt::LeftButton, {}, inFirst);
+    QVERIFY(!row.second);
     QCOMPARE(containerClicked.count(), 1);
 }
 
