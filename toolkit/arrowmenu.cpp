@@ -728,11 +728,13 @@ void ArrowMenu::openSubMenu(const Item &item)
         topRight = mapToGlobal(itemRect.topRight());
         topLeft = mapToGlobal(itemRect.topLeft());
     }
+    // Kept to the area's own left and top, as the root is: a screen left of
+    // or above the primary one has negative coordinates.
     const QRect area = sub->availableArea();
-    int x = qMax(topRight.x() - 5, 0);
+    int x = qMax(topRight.x() - 5, area.x());
     if (x + size.width() > area.x() + area.width())
         x = topLeft.x() - size.width() + 5;
-    int y = qMax(topRight.y() - 10, 0);
+    int y = qMax(topRight.y() - 10, area.y());
     if (y + size.height() > area.y() + area.height())
         y = area.y() + area.height() - size.height();
     QPoint placed(x, y);

@@ -104,6 +104,7 @@ private slots:
     void clickReportsAndCloses();
     void disabledAndSubMenuItems();
     void subMenuClickReportsRoot();
+    void subMenuKeepsToItsArea();
     void closesOnPressOutsideAndResize();
     void hoverModeClosesWhenLeft();
     void reusedIdKeepsNewEntry();
@@ -385,6 +386,26 @@ void TestArrowMenu::subMenuClickReportsRoot()
     QTRY_COMPARE(events, (QList<QString>{"clicked 1 22", "destroy"}));
     QTRY_VERIFY(!ArrowMenu::findMenu(rootId));
     QTRY_VERIFY(!ArrowMenu::findMenu(subId));
+}
+
+void TestArrowMenu::subMenuKeepsToItsArea()
+{
+    // The sub-menu's area starts below the window's top: opened from the
+    // first row, whose top lies above that, it stays inside its area.
+    Fixture fixture;
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    ArrowMenu *menu = ArrowMenu::findMenu(ArrowMenu::createMenu(3, &fixture.window, false));
+    ArrowMenu *sub = menu->addSubMenu(1, "Move to");
+    sub->addItem(11, "Friends");
+    sub->setWindowMargins(QMargins(0, 150, 0, 0));
+    menu->popup(QPoint(300, 100), &fixture.window);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(menu->y() + menu->itemWidget(1)->y() - 10 < 150);
+
+    hover(itemText(menu, 1), QPoint(5, 5));
+    QVERIFY(sub->isVisible());
+    QCOMPARE(sub->y(), 150);
+    ArrowMenu::destroyMenu(menu->menuId());
 }
 
 void TestArrowMenu::closesOnPressOutsideAndResize()
