@@ -473,7 +473,7 @@ void CommonTreeView::hideBar(bool animated)
 void CommonTreeView::updateBarByCursor(bool animated)
 {
     const QPoint pos = mapFromGlobal(QCursor::pos());
-    if (m_bBarRequired && pos.x() >= 1 && pos.x() < width() && pos.y() >= 1
+    if (isVisible() && m_bBarRequired && pos.x() >= 1 && pos.x() < width() && pos.y() >= 1
         && pos.y() < height())
         showBar(animated);
     else
@@ -482,7 +482,7 @@ void CommonTreeView::updateBarByCursor(bool animated)
 
 void CommonTreeView::updateBarAfterScroll()
 {
-    if (m_bBarRequired && now() - m_nLastScroll < kBarKeepMs)
+    if (isVisible() && m_bBarRequired && now() - m_nLastScroll < kBarKeepMs)
         showBar(false);
     else
         hideBar(false);
@@ -540,8 +540,8 @@ void CommonTreeView::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_input.setFilterInstalled(false);
-    // Hidden, the view still lies under the cursor wherever its place was
-    // taken; the bar check would find it inside and run on for ever.
+    // Hidden, the view still lies under the cursor wherever another page took
+    // its place; a bar check left running would find it inside for ever.
     hideBar(false);
 }
 

@@ -612,6 +612,10 @@ void tst_CommonTreeView::hidingStopsTheBarCheck()
     rig.view.hide();
     QVERIFY(!rig.view.isBarCheckTimerRunning());
     QCOMPARE(rig.view.scrollBar()->fadeState(), CommonScrollBar::FadeHidden);
+    // Nor may a scroll while hidden start it again.
+    rig.view.scrollBar()->setValue(100);
+    QCOMPARE(rig.view.getScrollPos(), 100);
+    QVERIFY(!rig.view.isBarCheckTimerRunning());
 }
 
 QTEST_MAIN(tst_CommonTreeView)
