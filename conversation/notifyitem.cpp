@@ -1,0 +1,89 @@
+#include "conversation/notifyitem.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "conversation/itemformnotify.h"
+#include "toolkit/elidedlabel.h"
+
+namespace {
+
+const int kPartOrder[] = {ConversationItem::PartBackground, ConversationItem::PartBadge,
+    ConversationItem::PartToolTip};
+
+} // namespace
+
+CommonTreeViewItemWidgetPool &NotifyItem::widgetPool()
+{
+    static CommonTreeViewItemWidgetPool s_pool;
+    return s_pool;
+}
+
+int NotifyItem::getItemHeight()
+{
+    return isHidden() ? 0 : 70;
+}
+
+QWidget *NotifyItem::createItemWidget()
+{
+    ItemFormNotify *pForm = takeForm<ItemFormNotify>(widgetPool());
+    updateItemWidget(pForm, PartAll);
+    return pForm;
+}
+
+void NotifyItem::releaseItemWidget(QWidget *widget)
+{
+    releaseForm(widgetPool(), widget);
+}
+
+void NotifyItem::onAttached()
+{
+    attachPool(widgetPool());
+}
+
+void NotifyItem::onDetached()
+{
+    detachPool(widgetPool());
+}
+
+uint NotifyItem::getUnreadMsgNum() const
+{
+    const uint uTotal = ConversationItem::getUnreadMsgNum();
+    return uTotal >= getNotifyReadCount() ? uTotal - getNotifyReadCount() : uTotal;
+}
+
+void NotifyItem::updateItemWidget(QWidget *w, int parts)
+{
+    updateParts(w, parts, kPartOrder, int(std::size(kPartOrder)));
+}
+
+void NotifyItem::updateLastMsg(uint, const char *, const eChatMsgType &, bool) {}
+
+void NotifyItem::showCloseButton()
+{
+    if (ConversationItemForm *pForm = formFor(nullptr))
+        pForm->closeButton()->show();
+}
+
+void NotifyItem::hideCloseButton()
+{
+    if (ConversationItemForm *pForm = formFor(nullptr))
+        pForm->closeButton()->hide();
+}
+
+void NotifyItem::updateUnreadBadge(QWidget *w)
+{
+    ConversationItemForm *pForm = formFor(w);
+    if (!pForm)
+        return;
+    const uint uCount = getUnreadMsgNum();
+    pForm->msgNum()->setFixedWidth(badgeWidth(uCount));
+    pForm->msgNum()->setVisible(uCount != 0);
+    pForm->redNumber()->setText(badgeText(uCount));
+}
+
+void NotifyItem::updateToolTip(QWidget *w)
+{
+    if (ConversationItemForm *pForm = formFor(w))
+        showNameToolTip(pForm, pForm->nameLabel()->text());
+}

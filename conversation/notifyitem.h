@@ -1,0 +1,32 @@
+#pragma once
+
+#include "conversation/conversationitem.h"
+
+// The row of a conversation with the group-notification feed.
+class NotifyItem : public ConversationItem
+{
+public:
+    NotifyItem() = default;
+
+    // The row widgets of this class, shared by every view.
+    static CommonTreeViewItemWidgetPool &widgetPool();
+
+    // CommonTreeViewItem
+    int getItemHeight() override;
+    QWidget *createItemWidget() override;
+    void releaseItemWidget(QWidget *widget) override;
+    void onAttached() override;
+    void onDetached() override;
+
+    // ConversationItem
+    // The feed subtracts what its synchronisation reported as read, never
+    // going below the unread ids and server count it holds.
+    uint getUnreadMsgNum() const override;
+    void updateItemWidget(QWidget *w, int parts) override;
+    void updateLastMsg(
+        uint uId, const char *lpText, const eChatMsgType &kind, bool isAtAll) override;
+    void showCloseButton() override;
+    void hideCloseButton() override;
+    void updateUnreadBadge(QWidget *w) override;
+    void updateToolTip(QWidget *w) override;
+};
