@@ -29,6 +29,12 @@ public:
     // caption; the content is plain text.
     virtual void showMessageBox(QWidget *pOwner, int buttonSet, const QString &title,
                                 const QString &content) = 0;
+    // The page the left bar remembers as selected (a FormMainTabType); -1
+    // while there is no left bar.
+    virtual int leftBarRememberedPage() { return -1; }
+    // The page the content area shows (a FormMainTabType); -1 while there is
+    // no content area.
+    virtual int contentCurrentTab() { return -1; }
 
 protected:
     ConversationShell() = default;
