@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include "conversation/conversationpage.h"
+#include "conversation/conversationshell.h"
+
+// The kernel data of a conversation test, written as the kernel stand-in's
+// JSON: the signed-in user 10001 with the friends, groups, official accounts
+// and recent conversations a test adds.
+class ConversationKernel
+{
+public:
+    ConversationKernel &buddy(unsigned uId, const QString &strNick,
+        const QString &strSignature = QString());
+    // role: 0 ordered, 2 created, 1/3/4 managed. extra adds or overrides keys
+    // ("available", "new", "noDisturb", "live", "charge", ...).
+    ConversationKernel &group(unsigned uId, const QString &strName, int iRole,
+        const QJsonObject &extra = QJsonObject());
+    ConversationKernel &account(unsigned uId, const QString &strName, bool bNotify = true);
+    // kind: "buddy", "group", "oa" or "notify"; a last text adds a last message.
+    ConversationKernel &recent(const QString &strKind, unsigned uId, unsigned uTime,
+        unsigned uSticky = 0, const QString &strLastText = QString());
+
+    QByteArray json() const;
+    // Replaces the stand-in's store; false (with a warning) when it refuses.
+    bool load() const;
+
+private:
+    QJsonArray m_buddies;
+    QJsonArray m_groups;
+    QJsonArray m_accounts;
+    QJsonArray m_recent;
+};
+
+// The shell as the conversation lists see it: a main window, the left bar's
+// page and the content area's page, and a record of the requests.
+class FakeConversationShell : public ConversationShell
+{
+public:
+    FakeConversationShell();
+    ~FakeConversationShell() override;
+
+    void closeChatForm(ChatFrameType type, unsigned id) override;
+    QWidget *getMainForm() override { return m_pMainForm; }
+    void openJumpUrl(
+        const QString &url, bool withToken, FormMainTabType tab, bool external) override;
+    void showMessageBox(
+        QWidget *pOwner, int buttonSet, const QString &title, const QString &content) override;
+    int leftBarRememberedPage() override { return m_nLeftBarPage; }
+    int contentCurrentTab() override { return m_nContentTab; }
+
+    QPointer<QWidget> m_pMainForm;
+    int m_nLeftBarPage = 4;
+    int m_nContentTab = 4;
+    QStringList m_lstCalls;
+};
+
+// The conversation page's side of the lists: every call is written down;
+// closing a chat panel answers m_bCloseResult.
+class FakeConversationPage : public ConversationPage
+{
+public:
+    void onOpenChatFrame(ChatFrameType type, unsigned id, unsigned newMsgNum) override;
+    bool onCloseChatFrame(ChatFrameType type, unsigned id, bool bCloseCheck) override;
+    bool onHideChatFrame(ChatFrameType type, unsigned id) override;
+    void requesetClose(ChatFrameType type, unsigned id) override;
+    void onNotifyTreeItemElementClicked(
+        ConversationItem *pItemClicked, const QString &strElementName) override;
+
+    bool m_bCloseResult = true;
+    QStringList m_lstCalls;
+};
