@@ -5,8 +5,10 @@
 #include <QTextDocument>
 
 #include "conversation/lastmessagetext.h"
+#include "features/urloaavatarwidget.h"
+#include "features/urltgroupavatarwidget.h"
+#include "features/urluseravatarwidget.h"
 #include "kernel/kernel.h"
-#include "toolkit/commonroundheader.h"
 #include "toolkit/elidedlabel.h"
 
 namespace {
@@ -202,18 +204,13 @@ void ConversationItem::showNameToolTip(ConversationItemForm *pForm, const QStrin
 
 void ConversationItem::showAvatar(ConversationItemForm *pForm)
 {
-    auto *pHead = qobject_cast<CommonRoundHeader *>(pForm->head());
-    if (!pHead)
-        return;
-    QString strPath;
-    if (m_type == ChatFrameBuddy)
-        strPath = UtilAvatar::userFaceLocalPath(m_uId, 36);
-    else if (m_type == ChatFrameTgroup)
-        strPath = UtilAvatar::groupFaceLocalPath(m_uId, 36);
-    else if (m_type == ChatFrameOA)
-        strPath = UtilAvatar::officialFaceLocalPath(m_uId, 36);
-    if (!strPath.isEmpty())
-        pHead->setImagePath(strPath);
+    QWidget *pHead = pForm->head();
+    if (auto *pUser = qobject_cast<UrlUserAvatarWidget *>(pHead))
+        pUser->setAvatar(m_uId, 0, nullptr, false);
+    else if (auto *pGroup = qobject_cast<UrlTgroupAvatarWidget *>(pHead))
+        pGroup->setAvatar(m_uId);
+    else if (auto *pAccount = qobject_cast<UrlOAAvatarWidget *>(pHead))
+        pAccount->setAvatar(m_uId);
 }
 
 void ConversationItem::takeLastMessage(const char *lpText, const eChatMsgType &kind)

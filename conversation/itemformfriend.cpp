@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QSpacerItem>
 
-#include "toolkit/commonroundheader.h"
+#include "features/urluseravatarwidget.h"
 #include "toolkit/dpiborderimagewidget.h"
 #include "toolkit/elidedlabel.h"
 
@@ -14,7 +14,7 @@ ItemFormFriend::ItemFormFriend(QWidget *parent)
     resize(353, 77);
     QHBoxLayout *pContent = buildFrame(QStringLiteral("ItemFormFriendContent"));
     buildCloseColumn(pContent, QStringLiteral("verticalLayout_2"));
-    buildRoundHead(pContent, new CommonRoundHeader(this),
+    buildRoundHead(pContent, new UrlUserAvatarWidget(this),
         QStringLiteral(":/res/avatar/avatar_user_36.png"));
     buildBody(pContent, 1, 10);
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QSpacerItem>
 
-#include "toolkit/commonroundheader.h"
+#include "features/urloaavatarwidget.h"
 #include "toolkit/dpiborderimagewidget.h"
 #include "toolkit/elidedlabel.h"
 
@@ -15,7 +15,7 @@ ItemFormOA::ItemFormOA(QWidget *parent)
     resize(262, 77);
     QHBoxLayout *pContent = buildFrame(QStringLiteral("ItemFormOAContent"));
     buildCloseColumn(pContent, QStringLiteral("verticalLayout_3"));
-    buildRoundHead(pContent, new CommonRoundHeader(this),
+    buildRoundHead(pContent, new UrlOAAvatarWidget(this),
         QStringLiteral(":/res/content_bottom/conversation/avatar_oa.png"));
     buildBody(pContent, 1, 10);
 

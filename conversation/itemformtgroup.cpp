@@ -10,7 +10,7 @@
 #include "conversation/conversationitem.h"
 #include "kernel/kernel.h"
 #include "settings/settings.h"
-#include "toolkit/commonroundheader.h"
+#include "features/urltgroupavatarwidget.h"
 #include "toolkit/dpiborderimagewidget.h"
 #include "toolkit/elidedlabel.h"
 #include "toolkit/platformelidedlabel.h"
@@ -140,7 +140,7 @@ void ItemFormTGroup::buildHead(QBoxLayout *pLayout)
     pHeadLayout->setObjectName(QStringLiteral("verticalLayout"));
     pHeadLayout->setSpacing(0);
     pHeadLayout->setContentsMargins(0, 0, 0, 0);
-    QWidget *pAvatar = new CommonRoundHeader(pHeadBk);
+    QWidget *pAvatar = new UrlTgroupAvatarWidget(pHeadBk);
     setUpAvatar(pAvatar, QStringLiteral(":/res/avatar/avatar_group.png"));
     pHeadLayout->addWidget(pAvatar, 0, Qt::AlignCenter);
 

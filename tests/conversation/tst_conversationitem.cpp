@@ -18,6 +18,7 @@
 #include "conversation/notifyitem.h"
 #include "conversation/oaitem.h"
 #include "conversation/tgroupitem.h"
+#include "features/urluseravatarwidget.h"
 #include "kernel/kerneldriver.h"
 #include "settings/settings.h"
 #include "support/conversationfixture.h"
@@ -342,6 +343,9 @@ void TestConversationItem::rowWidgetsComeFromAndReturnToThePool()
     pSecond->setItemVisible(true, &rect);
     QCOMPARE(pSecond->getItemWidget(), pWidget.data());
     QCOMPARE(pool.cachedCount(host.view()), 0);
+    auto *pForm = qobject_cast<ConversationItemForm *>(pWidget.data());
+    QCOMPARE(pForm->treeItem(), pSecond);
+    QCOMPARE(qobject_cast<UrlUserAvatarWidget *>(pForm->head())->avatarId(), 20002u);
 
     // A foreign widget in the pool is dropped, not shown as a row.
     pSecond->setItemVisible(false);

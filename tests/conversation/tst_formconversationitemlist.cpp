@@ -1,6 +1,7 @@
 #include "conversation/formconversationitemlist.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTextDocument>
 #include <QSignalSpy>
@@ -15,6 +16,7 @@
 #include "settings/settings.h"
 #include "support/conversationfixture.h"
 #include "toolkit/commontreeview.h"
+#include "toolkit/elidedlabel.h"
 
 using kz::KernelDriver;
 
@@ -84,6 +86,7 @@ private slots:
     void selectionOpensAndClickClears();
     void hubLivesWithTheLists();
     void namesShowAsPlainText();
+    void sampleUserRenders();
 
 private:
     std::unique_ptr<FakeConversationShell> m_pShell;
@@ -628,6 +631,49 @@ void TestFormConversationItemList::namesShowAsPlainText()
     QTextDocument tip;
     tip.setHtml(pLabel->toolTip());
     QCOMPARE(tip.toPlainText(), strName);
+}
+
+void TestFormConversationItemList::sampleUserRenders()
+{
+    QVERIFY(KernelDriver::loadJsonFile(KernelDriver::samplePath()));
+    QWidget host;
+    host.resize(640, 1400);
+    auto *pLayout = new QHBoxLayout(&host);
+    auto *pCourses = new FormConversationItemList(&host);
+    auto *pMessages = new FormConversationItemList(&host);
+    pMessages->setTypeMask(26);
+    pLayout->addWidget(pCourses);
+    pLayout->addWidget(pMessages);
+    FormConversationItemList::loadRecentConversations({pCourses, pMessages});
+    for (FormConversationItemList *pList : {pCourses, pMessages})
+        pList->treeView()->requestSort(CommonTreeViewItem::kRootHandle, pList, true);
+    // Counts of every badge width, red and grey.
+    ConversationMessage *pHub = FormConversationItemList::sharedHub();
+    emit pHub->notifyBuddyUnreadMsgNumRsp(20002, 3);
+    emit pHub->notifyBuddyUnreadMsgNumRsp(20003, 42);
+    emit pHub->notifyBuddyUnreadMsgNumRsp(20004, 130);
+    emit pHub->notifyTgroupUnreadMsgNumRsp(30001, 7);
+    emit pHub->notifyTgroupUnreadMsgNumRsp(30004, 15);
+    host.show();
+    QVERIFY(pCourses->rowCount() > 0);
+    QVERIFY(pMessages->rowCount() > 0);
+
+    for (FormConversationItemList *pList : {pCourses, pMessages}) {
+        pList->treeView()->requestRelayout(true);
+        const QVector<CommonTreeViewItem *> visible = pList->treeView()->getVisibleItems();
+        QVERIFY(!visible.isEmpty());
+        for (CommonTreeViewItem *pRow : visible) {
+            auto *pForm = qobject_cast<ConversationItemForm *>(pRow->getItemWidget());
+            QVERIFY(pForm);
+            QVERIFY(!pForm->nameLabel()->text().isEmpty());
+        }
+    }
+    const QImage image = host.grab().toImage();
+    QVERIFY(!image.isNull());
+    // Where asked, keep the picture for a look.
+    const QString strDir = qEnvironmentVariable("ZEMBRA_GRAB_DIR");
+    if (!strDir.isEmpty())
+        image.save(strDir + QStringLiteral("/conversation_lists.png"));
 }
 
 QTEST_MAIN(TestFormConversationItemList)
