@@ -75,6 +75,11 @@ public:
     // kernel for the conversation's state.
     bool hasLastMessage() const;
 
+    // What the row's list last added to its unread total for this row: the
+    // list keeps its total by the changes of each row instead of summing.
+    uint listCount() const { return m_uListCount; }
+    void setListCount(uint uCount) { m_uListCount = uCount; }
+
     // CommonTreeViewItem
     int getItemWidth() override;
 
@@ -146,6 +151,7 @@ private:
     uint m_uNotifyReadCount = 0;
     std::set<quint64> m_setUnreadIds;
     uint m_uServerUnreadCount = 0;
+    uint m_uListCount = 0;
 };
 
 // A plain text as a tool tip: texts that Qt would read as rich text are

@@ -138,6 +138,10 @@ void FormConversationItemList::loadRecentConversations(
     kz::scoped_refptr<IDataCenter> pDataCenter = kz::UtilKzBase::getDataCenter();
     if (!pDataCenter)
         return;
+    for (FormConversationItemList *pList : lists) {
+        if (pList)
+            pList->m_bLoading = true;
+    }
     const int nCount = pDataCenter->GetRecentChatCount();
     if (nCount > 0) {
         std::vector<IRecentChat *> chats(size_t(nCount), nullptr);
@@ -153,6 +157,12 @@ void FormConversationItemList::loadRecentConversations(
                     pList->addTreeItem(type, id, SortTypeNone, false);
             }
         }
+    }
+    for (FormConversationItemList *pList : lists) {
+        if (!pList)
+            continue;
+        pList->m_bLoading = false;
+        emit pList->notifyUpdateAllUnreadMsgNum(pList->m_uUnreadTotal);
     }
     if (!findChatObject(ChatFrameNotify, kNotifyChatId)
         && getOrCreateChatObject(ChatFrameNotify, kNotifyChatId)) {
@@ -220,16 +230,25 @@ void FormConversationItemList::announceShownRows()
     emit onItemsChanged(m_nAnnouncedShown);
 }
 
-void FormConversationItemList::emitUnreadTotal()
+void FormConversationItemList::recount(ConversationItem *pItem)
 {
-    emit notifyUpdateAllUnreadMsgNum(getUnreadTotal());
+    const uint uCount = pItem->isMuted() ? 0 : pItem->getUnreadMsgNum();
+    m_uUnreadTotal = m_uUnreadTotal - pItem->listCount() + uCount;
+    pItem->setListCount(uCount);
+}
+
+void FormConversationItemList::emitUnreadTotal(ConversationItem *pItem)
+{
+    recount(pItem);
+    if (!m_bLoading)
+        emit notifyUpdateAllUnreadMsgNum(m_uUnreadTotal);
 }
 
 void FormConversationItemList::refreshTouched(ConversationItem *pItem)
 {
     pItem->updateItemWidget(nullptr, ConversationItem::PartAll);
     pItem->touch();
-    emitUnreadTotal();
+    emitUnreadTotal(pItem);
 }
 
 void FormConversationItemList::requestSortNow()
@@ -334,7 +353,7 @@ void FormConversationItemList::updateTreeItem(ChatFrameType type, uint id, const
     pItem->updateItemWidget(nullptr, ConversationItem::PartAll);
     if (bTopmost)
         pItem->touch();
-    emitUnreadTotal();
+    emitUnreadTotal(pItem);
     if (sort == SortTypeImmediate)
         requestSortNow();
 }
@@ -342,6 +361,7 @@ void FormConversationItemList::updateTreeItem(ChatFrameType type, uint id, const
 void FormConversationItemList::eraseRow(ConversationItem *pItem)
 {
     const quint64 uKey = pItem->getChatKey();
+    m_uUnreadTotal -= pItem->listCount();
     m_pTreeView->deleteItem(pItem);
     m_mapRows.erase(uKey);
     m_mapShownRows.erase(uKey);
@@ -370,7 +390,7 @@ void FormConversationItemList::removeTreeItem(ChatFrameType type, uint id, bool 
     }
     if (ConversationPage *pPage = ConversationPage::instance())
         pPage->requesetClose(type, id);
-    emitUnreadTotal();
+    emit notifyUpdateAllUnreadMsgNum(m_uUnreadTotal);
     announceShownRows();
     closeChatObject(type, id);
 }
@@ -463,7 +483,7 @@ void FormConversationItemList::clearTgroupUnreadMsg(uint id)
     if (ConversationItem *pItem = findItem(ChatFrameTgroup, id)) {
         pItem->clearUnread();
         pItem->updateItemWidget(nullptr, ConversationItem::PartAll);
-        emitUnreadTotal();
+        emitUnreadTotal(pItem);
     }
 }
 
@@ -472,7 +492,7 @@ void FormConversationItemList::clearBuddyUnreadMsg(uint id)
     if (ConversationItem *pItem = findItem(ChatFrameBuddy, id)) {
         pItem->clearUnread();
         pItem->updateItemWidget(nullptr, ConversationItem::PartAll);
-        emitUnreadTotal();
+        emitUnreadTotal(pItem);
     }
 }
 
@@ -481,7 +501,7 @@ void FormConversationItemList::clearSelectedUnreadMsg()
     if (ConversationItem *pItem = getSelectedItem()) {
         pItem->clearUnread();
         pItem->updateItemWidget(nullptr, ConversationItem::PartAll);
-        emitUnreadTotal();
+        emitUnreadTotal(pItem);
     }
 }
 
@@ -490,7 +510,7 @@ void FormConversationItemList::clearAllUnread()
     for (const auto &entry : m_mapRows) {
         entry.second->clearUnread();
         entry.second->updateItemWidget(nullptr, ConversationItem::PartAll);
-        emitUnreadTotal();
+        emitUnreadTotal(entry.second);
     }
 }
 
@@ -544,8 +564,12 @@ void FormConversationItemList::updateItemWidgets(int parts)
     if (!m_pTreeView)
         return;
     const QVector<CommonTreeViewItem *> visible = m_pTreeView->getVisibleItems();
-    for (CommonTreeViewItem *pRow : visible)
-        static_cast<ConversationItem *>(pRow)->updateItemWidget(nullptr, parts);
+    for (CommonTreeViewItem *pRow : visible) {
+        auto *pItem = static_cast<ConversationItem *>(pRow);
+        pItem->updateItemWidget(nullptr, parts);
+        // An account's refresh reads its mute state anew.
+        recount(pItem);
+    }
 }
 
 int FormConversationItemList::compare(CommonTreeViewItem *a, CommonTreeViewItem *b)
@@ -607,6 +631,7 @@ void FormConversationItemList::onNotifyUpdateLastMsg(ChatFrameType type, uint uI
     if (ConversationItem *pItem = findItem(type, uID)) {
         pItem->updateLastMsg(uID, lpLastMsg, uMsgContentType, isGroupNotice);
         pItem->updateItemWidget(nullptr, ConversationItem::PartAll);
+        recount(pItem);
     }
 }
 
@@ -637,6 +662,7 @@ void FormConversationItemList::onNotifyRemoteMessage(
         pItem->updateLastMsg(id, nullptr, kind, false);
     }
     pItem->updateItemWidget(nullptr, ConversationItem::PartAll);
+    recount(pItem);
 }
 
 bool FormConversationItemList::isBeingRead(
@@ -677,6 +703,7 @@ bool FormConversationItemList::countIncoming(ConversationItem *pItem, ChatFrameT
         return false;
     if (isBeingRead(pItem, isCurrentTabSelected)) {
         pItem->clearUnread();
+        recount(pItem);
         return false;
     }
     auto *pMsg = dynamic_cast<IChatMsg *>(pMessage);
@@ -722,6 +749,7 @@ void FormConversationItemList::onNotifyTreeItemUnselected(CommonTreeViewItem *it
     if (auto *pItem = dynamic_cast<ConversationItem *>(itemSelected)) {
         pItem->clearUnread();
         pItem->setSelectedLook(false);
+        recount(pItem);
     }
 }
 
@@ -829,7 +857,7 @@ void FormConversationItemList::onBuddyServerCount(uint uBuddyId, uint uCount)
     pItem->clearUnread();
     pItem->setServerUnreadCount(uCount);
     pItem->updateItemWidget(nullptr, ConversationItem::PartAll);
-    emitUnreadTotal();
+    emitUnreadTotal(pItem);
 }
 
 void FormConversationItemList::onTgroupServerCount(uint32_t uGroupId, uint32_t uCount)
@@ -839,7 +867,7 @@ void FormConversationItemList::onTgroupServerCount(uint32_t uGroupId, uint32_t u
         return;
     pItem->setServerUnreadCount(uCount);
     pItem->updateItemWidget(nullptr, ConversationItem::PartAll);
-    emitUnreadTotal();
+    emitUnreadTotal(pItem);
 }
 
 void FormConversationItemList::onFeedUnreadCount(int iCount)

@@ -82,6 +82,7 @@ public:
     void showChat(ChatFrameType type, uint id);
     void setFilter(int nFilter);
     void getCourseCounts(CourseCounts &counts) const;
+    // The sum over every row that is not muted, hidden rows included.
     uint getUnreadTotal() const;
     uint getUnreadMsgNum(ChatFrameType type, uint id) const;
     ConversationItem *getSelectedItem() const;
@@ -141,7 +142,10 @@ private:
     void setRowHidden(ConversationItem *pItem, bool bHidden);
     // Announces a change of the number of shown rows.
     void announceShownRows();
-    void emitUnreadTotal();
+    // Takes the row's new unread count into the running total.
+    void recount(ConversationItem *pItem);
+    // Recounts the row and announces the total.
+    void emitUnreadTotal(ConversationItem *pItem);
     // The row's full refresh, moved up and the total announced.
     void refreshTouched(ConversationItem *pItem);
     void requestSortNow();
@@ -170,6 +174,11 @@ private:
     int m_nTimerId = 0;
     qint64 m_nLastTimerSort = 0;
     std::size_t m_nAnnouncedShown = 0;
+    // The unread total of the rows as last counted, kept by recount.
+    uint m_uUnreadTotal = 0;
+    // While the recent conversations load, the total is announced once at
+    // the end instead of once per row.
+    bool m_bLoading = false;
     Clock m_fnClock;
 
     Q_DISABLE_COPY(FormConversationItemList)

@@ -143,6 +143,15 @@ void TestFormConversationItemList::buddyMessageAddsCountsAndMovesUp()
     QCOMPARE(rowOrder(list).first(), 20002u);
     QCOMPARE(totals.last().at(0).toUInt(), 2u);
     QCOMPARE(list.findItem(ChatFrameBuddy, 20002)->getSortTime() >> 32, quint64(5001));
+    QCOMPARE(list.getUnreadTotal(), 2u);
+
+    // Unselecting a row clears it silently; the next total already leaves it out.
+    list.treeView()->setSelectedItem(list.findItem(ChatFrameBuddy, 20003), false);
+    list.treeView()->setSelectedItem(nullptr, false);
+    QCOMPARE(list.getUnreadTotal(), 1u);
+    list.onNotifyRemoteMessage(ChatFrameBuddy, 20001, buddyMessage(20001), true);
+    QCOMPARE(totals.last().at(0).toUInt(), 2u);
+    QCOMPARE(list.getUnreadTotal(), 2u);
 }
 
 void TestFormConversationItemList::messageForTheRowBeingRead_data()
@@ -545,6 +554,7 @@ void TestFormConversationItemList::serverCountsSkipTheSelectedRow()
     emit pHub->notifyTgroupOperationSyn(9);
     QCOMPARE(list.getUnreadMsgNum(ChatFrameNotify, kNotifyChatId), 6u);
     QCOMPARE(totals.last().at(0).toUInt(), 10u);
+    QCOMPARE(list.getUnreadTotal(), 10u);
 
     emit pHub->notifyBuddyClearUnread(20002);
     QCOMPARE(list.getUnreadTotal(), 6u);
