@@ -196,6 +196,12 @@ void ConversationItem::showCountBadge(ConversationItemForm *pForm)
     pForm->msgNum()->setFixedWidth(nWidth);
 }
 
+void ConversationItem::setCloseButtonVisible(bool bVisible)
+{
+    if (ConversationItemForm *pForm = formFor(nullptr))
+        pForm->closeButton()->setVisible(bVisible);
+}
+
 void ConversationItem::showNameToolTip(ConversationItemForm *pForm, const QString &strText)
 {
     if (ElidedLabel *pLabel = pForm->nameLabel())

@@ -118,6 +118,7 @@ protected:
     void showBackground(ConversationItemForm *pForm, bool bGroupColours);
     // The red or grey count of friends and official accounts.
     void showCountBadge(ConversationItemForm *pForm);
+    void setCloseButtonVisible(bool bVisible);
     // The name label's tool tip, as plain text.
     void showNameToolTip(ConversationItemForm *pForm, const QString &strText);
     // The kernel's avatar of the conversation on "ItemFormHead".

@@ -362,6 +362,7 @@ void FormConversationItemList::eraseRow(ConversationItem *pItem)
 {
     const quint64 uKey = pItem->getChatKey();
     m_uUnreadTotal -= pItem->listCount();
+    pItem->setListCount(0);
     m_pTreeView->deleteItem(pItem);
     m_mapRows.erase(uKey);
     m_mapShownRows.erase(uKey);

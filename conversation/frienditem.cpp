@@ -15,20 +15,9 @@ const int kPartOrder[] = {ConversationItem::PartLastMessage, ConversationItem::P
 
 } // namespace
 
-CommonTreeViewItemWidgetPool &FriendItem::widgetPool()
-{
-    static CommonTreeViewItemWidgetPool s_pool;
-    return s_pool;
-}
-
-int FriendItem::getItemHeight()
-{
-    return isHidden() ? 0 : 75;
-}
-
 QWidget *FriendItem::createItemWidget()
 {
-    ItemFormFriend *pForm = takeForm<ItemFormFriend>(widgetPool());
+    ItemFormFriend *pForm = takePooledForm();
     if (!hasLastMessage()) {
         if (kz::scoped_refptr<IMessageBuddy> pBuddy = kz::UtilKzBase::getMessageBuddy()) {
             const unsigned uId = getId();
@@ -38,21 +27,6 @@ QWidget *FriendItem::createItemWidget()
     updateItemWidget(pForm, PartAll);
     showAvatar(pForm);
     return pForm;
-}
-
-void FriendItem::releaseItemWidget(QWidget *widget)
-{
-    releaseForm(widgetPool(), widget);
-}
-
-void FriendItem::onAttached()
-{
-    attachPool(widgetPool());
-}
-
-void FriendItem::onDetached()
-{
-    detachPool(widgetPool());
 }
 
 void FriendItem::updateItemWidget(QWidget *w, int parts)
@@ -90,14 +64,12 @@ void FriendItem::updateLastMsg(
 
 void FriendItem::showCloseButton()
 {
-    if (ConversationItemForm *pForm = formFor(nullptr))
-        pForm->closeButton()->show();
+    setCloseButtonVisible(true);
 }
 
 void FriendItem::hideCloseButton()
 {
-    if (ConversationItemForm *pForm = formFor(nullptr))
-        pForm->closeButton()->hide();
+    setCloseButtonVisible(false);
 }
 
 void FriendItem::updateUnreadBadge(QWidget *w)

@@ -1,22 +1,16 @@
 #pragma once
 
-#include "conversation/conversationitem.h"
+#include "conversation/itemformfriend.h"
+#include "conversation/pooledconversationitem.h"
 
 // The row of a conversation with a friend.
-class FriendItem : public ConversationItem
+class FriendItem : public PooledConversationItem<ItemFormFriend, 75>
 {
 public:
     FriendItem() = default;
 
-    // The row widgets of this class, shared by every view.
-    static CommonTreeViewItemWidgetPool &widgetPool();
-
     // CommonTreeViewItem
-    int getItemHeight() override;
     QWidget *createItemWidget() override;
-    void releaseItemWidget(QWidget *widget) override;
-    void onAttached() override;
-    void onDetached() override;
 
     // ConversationItem
     void updateItemWidget(QWidget *w, int parts) override;

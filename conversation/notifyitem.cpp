@@ -13,37 +13,11 @@ const int kPartOrder[] = {ConversationItem::PartBackground, ConversationItem::Pa
 
 } // namespace
 
-CommonTreeViewItemWidgetPool &NotifyItem::widgetPool()
-{
-    static CommonTreeViewItemWidgetPool s_pool;
-    return s_pool;
-}
-
-int NotifyItem::getItemHeight()
-{
-    return isHidden() ? 0 : 70;
-}
-
 QWidget *NotifyItem::createItemWidget()
 {
-    ItemFormNotify *pForm = takeForm<ItemFormNotify>(widgetPool());
+    ItemFormNotify *pForm = takePooledForm();
     updateItemWidget(pForm, PartAll);
     return pForm;
-}
-
-void NotifyItem::releaseItemWidget(QWidget *widget)
-{
-    releaseForm(widgetPool(), widget);
-}
-
-void NotifyItem::onAttached()
-{
-    attachPool(widgetPool());
-}
-
-void NotifyItem::onDetached()
-{
-    detachPool(widgetPool());
 }
 
 uint NotifyItem::getUnreadMsgNum() const
@@ -61,14 +35,12 @@ void NotifyItem::updateLastMsg(uint, const char *, const eChatMsgType &, bool) {
 
 void NotifyItem::showCloseButton()
 {
-    if (ConversationItemForm *pForm = formFor(nullptr))
-        pForm->closeButton()->show();
+    setCloseButtonVisible(true);
 }
 
 void NotifyItem::hideCloseButton()
 {
-    if (ConversationItemForm *pForm = formFor(nullptr))
-        pForm->closeButton()->hide();
+    setCloseButtonVisible(false);
 }
 
 void NotifyItem::updateUnreadBadge(QWidget *w)

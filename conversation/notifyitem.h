@@ -1,22 +1,16 @@
 #pragma once
 
-#include "conversation/conversationitem.h"
+#include "conversation/itemformnotify.h"
+#include "conversation/pooledconversationitem.h"
 
 // The row of a conversation with the group-notification feed.
-class NotifyItem : public ConversationItem
+class NotifyItem : public PooledConversationItem<ItemFormNotify, 70>
 {
 public:
     NotifyItem() = default;
 
-    // The row widgets of this class, shared by every view.
-    static CommonTreeViewItemWidgetPool &widgetPool();
-
     // CommonTreeViewItem
-    int getItemHeight() override;
     QWidget *createItemWidget() override;
-    void releaseItemWidget(QWidget *widget) override;
-    void onAttached() override;
-    void onDetached() override;
 
     // ConversationItem
     // The feed subtracts what its synchronisation reported as read, never

@@ -14,38 +14,12 @@ const int kPartOrder[] = {ConversationItem::PartName, ConversationItem::PartLast
 
 } // namespace
 
-CommonTreeViewItemWidgetPool &OAItem::widgetPool()
-{
-    static CommonTreeViewItemWidgetPool s_pool;
-    return s_pool;
-}
-
-int OAItem::getItemHeight()
-{
-    return isHidden() ? 0 : 70;
-}
-
 QWidget *OAItem::createItemWidget()
 {
-    ItemFormOA *pForm = takeForm<ItemFormOA>(widgetPool());
+    ItemFormOA *pForm = takePooledForm();
     showAvatar(pForm);
     updateItemWidget(pForm, PartAll);
     return pForm;
-}
-
-void OAItem::releaseItemWidget(QWidget *widget)
-{
-    releaseForm(widgetPool(), widget);
-}
-
-void OAItem::onAttached()
-{
-    attachPool(widgetPool());
-}
-
-void OAItem::onDetached()
-{
-    detachPool(widgetPool());
 }
 
 void OAItem::updateItemWidget(QWidget *w, int parts)

@@ -1,22 +1,16 @@
 #pragma once
 
-#include "conversation/conversationitem.h"
+#include "conversation/itemformoa.h"
+#include "conversation/pooledconversationitem.h"
 
 // The row of a conversation with an official account.
-class OAItem : public ConversationItem
+class OAItem : public PooledConversationItem<ItemFormOA, 70>
 {
 public:
     OAItem() = default;
 
-    // The row widgets of this class, shared by every view.
-    static CommonTreeViewItemWidgetPool &widgetPool();
-
     // CommonTreeViewItem
-    int getItemHeight() override;
     QWidget *createItemWidget() override;
-    void releaseItemWidget(QWidget *widget) override;
-    void onAttached() override;
-    void onDetached() override;
 
     // ConversationItem
     void updateItemWidget(QWidget *w, int parts) override;

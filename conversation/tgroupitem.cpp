@@ -19,20 +19,9 @@ constexpr int kUserKindOrganisation = 6;
 
 } // namespace
 
-CommonTreeViewItemWidgetPool &TgroupItem::widgetPool()
-{
-    static CommonTreeViewItemWidgetPool s_pool;
-    return s_pool;
-}
-
-int TgroupItem::getItemHeight()
-{
-    return isHidden() ? 0 : 70;
-}
-
 QWidget *TgroupItem::createItemWidget()
 {
-    ItemFormTGroup *pForm = takeForm<ItemFormTGroup>(widgetPool());
+    ItemFormTGroup *pForm = takePooledForm();
     const unsigned uId = getId();
     kz::scoped_refptr<IMessageTgroup> pTgroup = kz::UtilKzBase::getMessageTgroup();
     if (!hasLastMessage() && pTgroup)
@@ -54,17 +43,7 @@ void TgroupItem::releaseItemWidget(QWidget *widget)
 {
     if (auto *pForm = qobject_cast<ItemFormTGroup *>(widget))
         pForm->stopTimers();
-    releaseForm(widgetPool(), widget);
-}
-
-void TgroupItem::onAttached()
-{
-    attachPool(widgetPool());
-}
-
-void TgroupItem::onDetached()
-{
-    detachPool(widgetPool());
+    PooledConversationItem::releaseItemWidget(widget);
 }
 
 void TgroupItem::updateAvatar()
@@ -120,8 +99,7 @@ void TgroupItem::showCloseButton() {}
 
 void TgroupItem::hideCloseButton()
 {
-    if (ConversationItemForm *pForm = formFor(nullptr))
-        pForm->closeButton()->hide();
+    setCloseButtonVisible(false);
 }
 
 void TgroupItem::updateUnreadBadge(QWidget *w)

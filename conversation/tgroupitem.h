@@ -1,22 +1,17 @@
 #pragma once
 
-#include "conversation/conversationitem.h"
+#include "conversation/itemformtgroup.h"
+#include "conversation/pooledconversationitem.h"
 
 // The row of a conversation with a group (course).
-class TgroupItem : public ConversationItem
+class TgroupItem : public PooledConversationItem<ItemFormTGroup, 70>
 {
 public:
     TgroupItem() = default;
 
-    // The row widgets of this class, shared by every view.
-    static CommonTreeViewItemWidgetPool &widgetPool();
-
     // CommonTreeViewItem
-    int getItemHeight() override;
     QWidget *createItemWidget() override;
     void releaseItemWidget(QWidget *widget) override;
-    void onAttached() override;
-    void onDetached() override;
 
     // ConversationItem
     void updateAvatar() override;

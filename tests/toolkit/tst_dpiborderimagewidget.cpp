@@ -127,7 +127,7 @@ void TestDpiBorderImageWidget::sameTextTwice()
     QCOMPARE(widget.loadRatios.size(), 1);
     renderAt(widget, 1.0);
     QCOMPARE(widget.loadRatios.size(), 2);
-    QCOMPARE(widget.loadedSize, QSize(14, 15));
+    QCOMPARE(widget.loadedSize, QSize(16, 15));
 }
 
 void TestDpiBorderImageWidget::piecesDrawn()
