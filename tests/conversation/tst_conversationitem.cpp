@@ -23,6 +23,7 @@
 #include "settings/settings.h"
 #include "support/conversationfixture.h"
 #include "toolkit/arrowmenu.h"
+#include "toolkit/arrowmenuitemwiget.h"
 #include "toolkit/commontreeview.h"
 #include "toolkit/elidedlabel.h"
 
@@ -671,9 +672,12 @@ void TestConversationItem::menuChoices()
     pItem->setChatKey(pChat->GetChatKey());
     ConversationMenu *pMenu = ConversationMenu::getInstance();
     pMenu->showMenu(pItem.get());
-    // The muted group's entry carries the check image.
-    if (id == 30003)
-        QVERIFY(pMenu->isMuted());
+    // A muted conversation's entry carries the check image.
+    if (choice == 2) {
+        QCOMPARE(pMenu->isMuted(), id == 30003);
+        QWidget *pIcon = ArrowMenu::findMenu(pMenu->menuId())->itemWidget(2)->iconWidget();
+        QCOMPARE(pIcon->styleSheet().contains(QLatin1String("check_blue.png")), id == 30003);
+    }
     KernelDriver::clearRequests();
 
     pMenu->onMenuItemClicked(pMenu->menuId() + 1, choice);
