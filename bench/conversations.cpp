@@ -57,8 +57,9 @@ QByteArray userJson(int nConversations, std::vector<Conversation> *pConversation
             buddies.append(QJsonObject {{"id", double(id)}, {"nick", strName}});
         recent.append(QJsonObject {{"kind", bGroup ? "group" : "buddy"}, {"id", double(id)},
             {"time", double(kServerTime - unsigned(i) * 60)},
-            {"last", QJsonObject {{"sender", double(id)}, {"type", 0},
-                         {"text", QStringLiteral("Message %1").arg(i)}}}});
+            {"last",
+                QJsonObject {{"sender", double(id)}, {"type", 0},
+                    {"text", QStringLiteral("Message %1").arg(i)}}}});
         pConversations->push_back({bGroup ? ChatFrameTgroup : ChatFrameBuddy, id});
     }
     const QJsonObject root {{"self", QJsonObject {{"id", 10001}, {"name", "me"}}},
@@ -130,8 +131,8 @@ void run(int nConversations)
     for (int i = 0; i < kMessages; ++i) {
         KernelDriver::setServerTime(kServerTime + 1 + unsigned(i));
         const Conversation &conversation = conversations[pick(random)];
-        FormConversationItemList *pList =
-            conversation.type == ChatFrameTgroup ? pCourses : pMessages;
+        FormConversationItemList *pList
+            = conversation.type == ChatFrameTgroup ? pCourses : pMessages;
 
         QElapsedTimer timer;
         timer.start();
@@ -157,12 +158,11 @@ void run(int nConversations)
     // Paint what the messages left pending, as the event loop would.
     QCoreApplication::processEvents();
 
-    std::printf("figure: conv.message_us.median.%d %.1f us\n", nConversations,
-        percentile(road, 0.5));
+    std::printf(
+        "figure: conv.message_us.median.%d %.1f us\n", nConversations, percentile(road, 0.5));
     std::printf("figure: conv.message_us.worst.%d %.1f us\n", nConversations,
         *std::max_element(road.begin(), road.end()));
-    std::printf("figure: conv.message_us.p99.%d %.1f us\n", nConversations,
-        percentile(road, 0.99));
+    std::printf("figure: conv.message_us.p99.%d %.1f us\n", nConversations, percentile(road, 0.99));
     std::printf("figure: conv.kernel_only_us.median.%d %.1f us\n", nConversations,
         percentile(kernelOnly, 0.5));
     std::printf("figure: conv.startup_ms.%d %.1f ms\n", nConversations, dStartupMs);

@@ -95,7 +95,7 @@ uint ConversationItem::getUnreadMsgNum() const
     return uint(m_setUnreadIds.size()) + m_uServerUnreadCount;
 }
 
-void ConversationItem::updateAvatar() {}
+void ConversationItem::updateAvatar() { }
 
 QString ConversationItem::badgeText(uint uCount)
 {

@@ -89,8 +89,8 @@ public:
     virtual void updateItemWidget(QWidget *w, int parts) = 0;
     // Takes a new last message: the kernel's own last message of the
     // conversation wins over the text given.
-    virtual void updateLastMsg(uint uId, const char *lpText, const eChatMsgType &kind,
-        bool isAtAll) = 0;
+    virtual void updateLastMsg(uint uId, const char *lpText, const eChatMsgType &kind, bool isAtAll)
+        = 0;
     virtual void showCloseButton() = 0;
     virtual void hideCloseButton() = 0;
     virtual void updateAvatar();
@@ -128,8 +128,7 @@ protected:
 
     // A row form of class Form from the class's pool, reset and bound to this
     // item; a foreign widget in the pool is dropped.
-    template<class Form>
-    Form *takeForm(CommonTreeViewItemWidgetPool &pool);
+    template<class Form> Form *takeForm(CommonTreeViewItemWidgetPool &pool);
     // Empties what a previous binding showed.
     static void resetForm(ConversationItemForm *pForm);
     void releaseForm(CommonTreeViewItemWidgetPool &pool, QWidget *widget);
@@ -159,8 +158,7 @@ private:
 // escaped, so a name shows exactly as the kernel gave it.
 QString plainToolTip(const QString &strText);
 
-template<class Form>
-Form *ConversationItem::takeForm(CommonTreeViewItemWidgetPool &pool)
+template<class Form> Form *ConversationItem::takeForm(CommonTreeViewItemWidgetPool &pool)
 {
     QWidget *pView = getViewWidget();
     Form *pForm = nullptr;

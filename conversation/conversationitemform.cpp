@@ -15,17 +15,17 @@
 
 namespace {
 
-const char kCloseButtonStyle[] =
-    "#ItemButtonClose{\n\timage: url(:/res/content_bottom/conversation/list_close_normal.png);"
-    "\n\tborder : none;\n}\n#ItemButtonClose:hover{\n\timage: "
-    "url(:/res/content_bottom/conversation/list_close_hover.png);\n}";
+const char kCloseButtonStyle[]
+    = "#ItemButtonClose{\n\timage: url(:/res/content_bottom/conversation/list_close_normal.png);"
+      "\n\tborder : none;\n}\n#ItemButtonClose:hover{\n\timage: "
+      "url(:/res/content_bottom/conversation/list_close_hover.png);\n}";
 
 QString badgeStyle(bool bRed, bool bStretch)
 {
-    const QString strName = bRed ? QStringLiteral("FormRedMsgNum")
-                                 : QStringLiteral("FormGrayMsgNum");
-    const QString strImage = bRed ? QStringLiteral("new_msg_red.png")
-                                  : QStringLiteral("new_msg_gray.png");
+    const QString strName
+        = bRed ? QStringLiteral("FormRedMsgNum") : QStringLiteral("FormGrayMsgNum");
+    const QString strImage
+        = bRed ? QStringLiteral("new_msg_red.png") : QStringLiteral("new_msg_gray.png");
     return QStringLiteral("#%1\n{\n\tborder-top: 0;\n    border-right: 7;\n    border-bottom: 0;"
                           "\n    border-left: 7;\n\tborder-image: "
                           "url(:/res/content_bottom/conversation/%2) 0 7 0 7%3;\n}")
@@ -162,8 +162,7 @@ void ConversationItemForm::buildBody(
         pBodyLayout->addItem(
             new QSpacerItem(20, nFixedBottom, QSizePolicy::Minimum, QSizePolicy::Fixed));
     else
-        pBodyLayout->addItem(
-            new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+        pBodyLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 }
 
 void ConversationItemForm::makeNameLabel(const QString &strObjectName)
@@ -171,8 +170,7 @@ void ConversationItemForm::makeNameLabel(const QString &strObjectName)
     auto *pLabel = new PlatformElidedLabelBig2(m_pUpLayout->parentWidget());
     pLabel->setObjectName(strObjectName);
     pLabel->setMinimumHeight(22);
-    pLabel->setStyleSheet(
-        QStringLiteral("QLabel#%1 {\n\tcolor: #2F3742;\n}").arg(strObjectName));
+    pLabel->setStyleSheet(QStringLiteral("QLabel#%1 {\n\tcolor: #2F3742;\n}").arg(strObjectName));
     m_pNameLabel = pLabel;
 }
 
@@ -226,16 +224,15 @@ QLabel *ConversationItemForm::makeNumberLabel(const QString &strObjectName, QWid
 DpiBorderImageWidget *ConversationItemForm::makeBadge(bool bRed, bool bStretch)
 {
     auto *pBadge = new DpiBorderImageWidget(m_pMsgNum);
-    pBadge->setObjectName(bRed ? QStringLiteral("FormRedMsgNum")
-                               : QStringLiteral("FormGrayMsgNum"));
+    pBadge->setObjectName(
+        bRed ? QStringLiteral("FormRedMsgNum") : QStringLiteral("FormGrayMsgNum"));
     pBadge->setMinimumSize(15, 15);
     pBadge->setMaximumSize(35, 15);
     pBadge->setStyleSheet(badgeStyle(bRed, bStretch));
-    const QString strLabel = bRed ? QStringLiteral("LabelRedMsgNum")
-                                  : QStringLiteral("LabelGrayMsgNum");
+    const QString strLabel
+        = bRed ? QStringLiteral("LabelRedMsgNum") : QStringLiteral("LabelGrayMsgNum");
     QLabel *pNumber = makeNumberLabel(strLabel, pBadge);
-    pNumber->setStyleSheet(
-        QStringLiteral("QLabel#%1\n{\n\ttext-align: center;\n}").arg(strLabel));
+    pNumber->setStyleSheet(QStringLiteral("QLabel#%1\n{\n\ttext-align: center;\n}").arg(strLabel));
     if (bRed) {
         m_pRedBadge = pBadge;
         m_pRedNumber = pNumber;

@@ -53,8 +53,7 @@ void ConversationMenu::showMenu(ConversationItem *pItem)
     pMenu->setIconSize(QSize(15, 10));
     pMenu->setItemSpacing(5);
 
-    const bool bGroupMember =
-        m_type == ChatFrameTgroup && Util::Data::isMyselfTgroupMember(m_uId);
+    const bool bGroupMember = m_type == ChatFrameTgroup && Util::Data::isMyselfTgroupMember(m_uId);
     bool bAny = false;
     if (m_type != ChatFrameOA && m_type != ChatFrameNotify && m_type != ChatFrameNone
         && (m_type != ChatFrameTgroup || bGroupMember)) {
@@ -124,8 +123,7 @@ void ConversationMenu::toggleMute()
 {
     kz::scoped_refptr<IMessageTgroup> pTgroup = kz::UtilKzBase::getMessageTgroup();
     kz::scoped_refptr<IMessageOfficialAccount> pOA = kz::UtilKzBase::getMessageOfficialAccount();
-    kz::scoped_refptr<IOfficialAccountDataReport> pReport =
-        kz::UtilKzBase::getDataReportOfficial();
+    kz::scoped_refptr<IOfficialAccountDataReport> pReport = kz::UtilKzBase::getDataReportOfficial();
     if (!pTgroup || !pOA || !m_bHasItem || !pReport)
         return;
     const bool bMuted = isMuted();

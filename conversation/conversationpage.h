@@ -25,7 +25,8 @@ public:
     virtual void requesetClose(ChatFrameType type, unsigned id) = 0;
     // A row form's element was clicked; the page passes it to the row's list.
     virtual void onNotifyTreeItemElementClicked(
-        ConversationItem *pItemClicked, const QString &strElementName) = 0;
+        ConversationItem *pItemClicked, const QString &strElementName)
+        = 0;
 
 protected:
     // A page installs itself for its whole life.

@@ -121,8 +121,8 @@ void FormConversationItemList::connectView()
     using View = CommonTreeView;
     using List = FormConversationItemList;
     CommonTreeView *pView = m_pTreeView;
-    connect(pView, &View::onTreeViewItemSelected, this,
-        &List::onNotifyTreeItemSelectedForDataReport);
+    connect(
+        pView, &View::onTreeViewItemSelected, this, &List::onNotifyTreeItemSelectedForDataReport);
     connect(pView, &View::onTreeViewItemSelected, this,
         [this](CommonTreeViewItem *pItem) { onNotifyTreeItemSelected(pItem, true); });
     connect(pView, &View::onTreeViewItemUnSelected, this, &List::onNotifyTreeItemUnselected);
@@ -377,8 +377,8 @@ void FormConversationItemList::removeTreeItem(ChatFrameType type, uint id, bool 
     if (!pChat || !pItem)
         return;
     if (pItem == m_pRemembered) {
-        m_pRemembered =
-            static_cast<ConversationItem *>(m_pTreeView->getNextItem(pItem, true, false));
+        m_pRemembered
+            = static_cast<ConversationItem *>(m_pTreeView->getNextItem(pItem, true, false));
     }
     // An official account's priority is its id, not a sticky value: it is
     // never stuck to the top in the kernel.
@@ -475,8 +475,7 @@ uint FormConversationItemList::getUnreadMsgNum(ChatFrameType type, uint id) cons
 
 ConversationItem *FormConversationItemList::getSelectedItem() const
 {
-    return m_pTreeView ? static_cast<ConversationItem *>(m_pTreeView->getSelectedItem())
-                       : nullptr;
+    return m_pTreeView ? static_cast<ConversationItem *>(m_pTreeView->getSelectedItem()) : nullptr;
 }
 
 void FormConversationItemList::clearTgroupUnreadMsg(uint id)
@@ -547,8 +546,8 @@ bool FormConversationItemList::scrollToNextUnread()
         return pRow;
     };
     CommonTreeViewItem *pFirst = pView->getFirstChildItem(CommonTreeViewItem::kRootHandle);
-    CommonTreeViewItem *pRow =
-        m_pRemembered ? pView->getNextItem(m_pRemembered, true, false) : pFirst;
+    CommonTreeViewItem *pRow
+        = m_pRemembered ? pView->getNextItem(m_pRemembered, true, false) : pFirst;
     pRow = skipRead(pRow);
     if (!pRow)
         pRow = skipRead(pFirst);
@@ -666,8 +665,7 @@ void FormConversationItemList::onNotifyRemoteMessage(
     recount(pItem);
 }
 
-bool FormConversationItemList::isBeingRead(
-    ConversationItem *pItem, bool isCurrentTabSelected) const
+bool FormConversationItemList::isBeingRead(ConversationItem *pItem, bool isCurrentTabSelected) const
 {
     ConversationShell *pShell = ConversationShell::instance();
     QWidget *pMainForm = pShell ? pShell->getMainForm() : nullptr;
@@ -697,8 +695,8 @@ bool FormConversationItemList::countsGroupMessage(uint uGroupId, IMessage *pMess
     return Util::Data::isMyselfTgroupMember(uGroupId);
 }
 
-bool FormConversationItemList::countIncoming(ConversationItem *pItem, ChatFrameType type,
-    IMessage *pMessage, bool isCurrentTabSelected)
+bool FormConversationItemList::countIncoming(
+    ConversationItem *pItem, ChatFrameType type, IMessage *pMessage, bool isCurrentTabSelected)
 {
     if (!ConversationShell::instance() || !kz::UtilKzBase::getDataCenter() || !m_pTreeView)
         return false;
@@ -794,8 +792,7 @@ void FormConversationItemList::onNotifyTreeItemSelectedForDataReport(
     if (!pDataCenter)
         return;
     IOfficialAccount *pAccount = pDataCenter->GetOfficialAccountInfo(pItem->getId());
-    kz::scoped_refptr<IOfficialAccountDataReport> pReport =
-        kz::UtilKzBase::getDataReportOfficial();
+    kz::scoped_refptr<IOfficialAccountDataReport> pReport = kz::UtilKzBase::getDataReportOfficial();
     if (!pAccount || !pReport)
         return;
     IOfficialAccountDetail *pDetail = pAccount->GetDetail();

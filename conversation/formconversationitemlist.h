@@ -73,8 +73,8 @@ public:
     // asked for.
     static void loadRecentConversations(const QVector<FormConversationItemList *> &lists);
 
-    void addTreeItem(ChatFrameType type, uint id, SortType sort = SortTypeNone,
-        bool bTopmost = false);
+    void addTreeItem(
+        ChatFrameType type, uint id, SortType sort = SortTypeNone, bool bTopmost = false);
     void removeTreeItem(ChatFrameType type, uint id, bool bSort = false);
     void updateTreeItem(ChatFrameType type, uint id, const char *lpText = nullptr,
         SortType sort = SortTypeNone, bool bUpdateAvatar = false, bool bTopmost = false);
@@ -108,8 +108,8 @@ signals:
     void onItemsChanged(std::size_t count);
 
 public slots:
-    void onNotifyAddTreeItem(ChatFrameType type, uint uID, SortType sort_type = SortTypeNone,
-        bool bTopmost = false);
+    void onNotifyAddTreeItem(
+        ChatFrameType type, uint uID, SortType sort_type = SortTypeNone, bool bTopmost = false);
     void onNotifyRemoveTreeItem(
         ChatFrameType type, uint uID, bool bSort = false, bool closeCheck = true);
     void onNotifyUpdateTreeItem(ChatFrameType type, uint uID, const char *lpLastMsg = nullptr,
@@ -152,8 +152,8 @@ private:
 
     // The unread bookkeeping of one incoming message; false when the row is
     // to stay as it is.
-    bool countIncoming(ConversationItem *pItem, ChatFrameType type, IMessage *pMessage,
-        bool isCurrentTabSelected);
+    bool countIncoming(
+        ConversationItem *pItem, ChatFrameType type, IMessage *pMessage, bool isCurrentTabSelected);
     bool isBeingRead(ConversationItem *pItem, bool isCurrentTabSelected) const;
     bool countsGroupMessage(uint uGroupId, IMessage *pMessage) const;
 

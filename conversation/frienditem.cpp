@@ -51,8 +51,8 @@ void FriendItem::updateLastMsg(
         return;
     takeLastMessage(lpText, kind);
     IChatMsg *pRecent = pDataCenter->GetBuddyRecent(uId);
-    const QString strSummary = pRecent ? conversationLastMessageText(pRecent)
-                                       : groupLastMessageText(lpText, kind);
+    const QString strSummary
+        = pRecent ? conversationLastMessageText(pRecent) : groupLastMessageText(lpText, kind);
     if (!strSummary.isEmpty())
         m_strLastText = strSummary;
     if (m_strLastText.isEmpty()) {

@@ -14,8 +14,8 @@ ItemFormFriend::ItemFormFriend(QWidget *parent)
     resize(353, 77);
     QHBoxLayout *pContent = buildFrame(QStringLiteral("ItemFormFriendContent"));
     buildCloseColumn(pContent, QStringLiteral("verticalLayout_2"));
-    buildRoundHead(pContent, new UrlUserAvatarWidget(this),
-        QStringLiteral(":/res/avatar/avatar_user_36.png"));
+    buildRoundHead(
+        pContent, new UrlUserAvatarWidget(this), QStringLiteral(":/res/avatar/avatar_user_36.png"));
     buildBody(pContent, 1, 10);
 
     makeNameLabel(QStringLiteral("UserNameLabel"));
@@ -28,8 +28,7 @@ ItemFormFriend::ItemFormFriend(QWidget *parent)
 
     makeLastMessageLabel();
     m_pDownLayout->addWidget(m_pLastMessageLabel);
-    m_pDownLayout->addItem(
-        new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_pDownLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
 
     m_pNameLabel->setText(QStringLiteral("UserName"));
     m_pLastMessageLabel->setText(QStringLiteral("LastMessage"));

@@ -33,8 +33,7 @@ ItemFormNotify::ItemFormNotify(QWidget *parent)
     pBadge->addWidget(m_pRedNumber);
     m_pUpLayout->addWidget(m_pMsgNum);
 
-    m_pDownLayout->addItem(
-        new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_pDownLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
 
     m_pNameLabel->setText(tr("Group Notification"));
     finishConstruction();

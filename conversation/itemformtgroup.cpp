@@ -8,9 +8,9 @@
 
 #include "common/utilmisc.h"
 #include "conversation/conversationitem.h"
+#include "features/urltgroupavatarwidget.h"
 #include "kernel/kernel.h"
 #include "settings/settings.h"
-#include "features/urltgroupavatarwidget.h"
 #include "toolkit/dpiborderimagewidget.h"
 #include "toolkit/elidedlabel.h"
 #include "toolkit/platformelidedlabel.h"
@@ -60,8 +60,7 @@ ItemFormTGroup::ItemFormTGroup(QWidget *parent)
     m_pUpLayout->addWidget(m_pNameLabel);
     QWidget *pUp = m_pUpLayout->parentWidget();
     m_pIconVip = makeMark(pUp, QStringLiteral("iconVip"), QStringLiteral("icon_vip.png"));
-    m_pIconCharge =
-        makeMark(pUp, QStringLiteral("iconCharge"), QStringLiteral("icon_money.png"));
+    m_pIconCharge = makeMark(pUp, QStringLiteral("iconCharge"), QStringLiteral("icon_money.png"));
     m_pUpLayout->addWidget(m_pIconVip);
     m_pUpLayout->addWidget(m_pIconCharge);
     m_pUpLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

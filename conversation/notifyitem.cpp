@@ -8,8 +8,8 @@
 
 namespace {
 
-const int kPartOrder[] = {ConversationItem::PartBackground, ConversationItem::PartBadge,
-    ConversationItem::PartToolTip};
+const int kPartOrder[] = {
+    ConversationItem::PartBackground, ConversationItem::PartBadge, ConversationItem::PartToolTip};
 
 } // namespace
 
@@ -31,7 +31,7 @@ void NotifyItem::updateItemWidget(QWidget *w, int parts)
     updateParts(w, parts, kPartOrder, int(std::size(kPartOrder)));
 }
 
-void NotifyItem::updateLastMsg(uint, const char *, const eChatMsgType &, bool) {}
+void NotifyItem::updateLastMsg(uint, const char *, const eChatMsgType &, bool) { }
 
 void NotifyItem::showCloseButton()
 {

@@ -58,9 +58,9 @@ void OAItem::updateLastMsg(
     m_strLastText = pRecent ? QString::fromUtf8(pRecent->GetText()).simplified() : QString();
 }
 
-void OAItem::showCloseButton() {}
+void OAItem::showCloseButton() { }
 
-void OAItem::hideCloseButton() {}
+void OAItem::hideCloseButton() { }
 
 void OAItem::updateUnreadBadge(QWidget *w)
 {

@@ -4,8 +4,7 @@
 
 // What the four row kinds share: one widget pool of their row form for every
 // view, the row height, and the pool's bookkeeping as rows come and go.
-template<class Form, int RowHeight>
-class PooledConversationItem : public ConversationItem
+template<class Form, int RowHeight> class PooledConversationItem : public ConversationItem
 {
 public:
     static CommonTreeViewItemWidgetPool &widgetPool()

@@ -70,8 +70,7 @@ void TgroupItem::updatePart(ConversationItemForm *pForm, int part)
     ConversationItem::updatePart(pForm, part);
 }
 
-void TgroupItem::updateLastMsg(
-    uint uId, const char *lpText, const eChatMsgType &kind, bool isAtAll)
+void TgroupItem::updateLastMsg(uint uId, const char *lpText, const eChatMsgType &kind, bool isAtAll)
 {
     if (uId != getId())
         return;
@@ -95,7 +94,7 @@ void TgroupItem::updateLastMsg(
     m_strLastText = m_strLastText.simplified();
 }
 
-void TgroupItem::showCloseButton() {}
+void TgroupItem::showCloseButton() { }
 
 void TgroupItem::hideCloseButton()
 {

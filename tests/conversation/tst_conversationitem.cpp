@@ -43,14 +43,13 @@ public:
         m_host.show();
     }
 
-    template<class Item>
-    Item *add(uint uId, ChatFrameType type)
+    template<class Item> Item *add(uint uId, ChatFrameType type)
     {
         auto *pItem = new Item;
         pItem->setId(uId);
         pItem->setType(type);
-        m_pView->insertItem(CommonTreeViewItem::kRootHandle, pItem,
-            CommonTreeViewItem::kLastHandle, false);
+        m_pView->insertItem(
+            CommonTreeViewItem::kRootHandle, pItem, CommonTreeViewItem::kLastHandle, false);
         m_pView->requestRelayout(true);
         return pItem;
     }
@@ -63,8 +62,7 @@ private:
 };
 
 // Records the parts a refresh runs, in their order.
-template<class Base>
-class PartRecorder : public Base
+template<class Base> class PartRecorder : public Base
 {
 public:
     QList<int> parts;
@@ -77,8 +75,7 @@ protected:
     }
 };
 
-template<class Item, class Form>
-QList<int> partsRun(ChatFrameType type, int mask)
+template<class Item, class Form> QList<int> partsRun(ChatFrameType type, int mask)
 {
     PartRecorder<Item> item;
     item.setType(type);
@@ -458,8 +455,8 @@ void TestConversationItem::groupDecorations_data()
     const QJsonObject living {{"channel", QJsonObject {{"living", true}}}};
     QTest::addRow("live, charge and vip")
         << QJsonObject {{"liveGroup", true}, {"charge", 1}, {"vip", 1}} << false << 0 << "live";
-    QTest::addRow("charge and vip") << QJsonObject {{"charge", 1}, {"vip", 1}} << false << 0
-                                    << "charge";
+    QTest::addRow("charge and vip")
+        << QJsonObject {{"charge", 1}, {"vip", 1}} << false << 0 << "charge";
     QTest::addRow("vip") << QJsonObject {{"vip", 1}} << false << 0 << "vip";
     QTest::addRow("app store") << QJsonObject {{"charge", 1}, {"vip", 1}} << true << 0 << "";
     QTest::addRow("living channel") << living << false << 0 << "anime";
@@ -467,8 +464,8 @@ void TestConversationItem::groupDecorations_data()
         << QJsonObject {{"unreadAtMe", true}, {"unreadNotice", true}} << false << 1 << "atMe";
     QTest::addRow("@me without unread")
         << QJsonObject {{"unreadAtMe", true}, {"unreadNotice", true}} << false << 0 << "notice";
-    QTest::addRow("@me alone without unread") << QJsonObject {{"unreadAtMe", true}} << false << 0
-                                              << "";
+    QTest::addRow("@me alone without unread")
+        << QJsonObject {{"unreadAtMe", true}} << false << 0 << "";
 }
 
 void TestConversationItem::groupDecorations()
@@ -585,8 +582,8 @@ void TestConversationItem::menuEntries()
     FakeConversationShell shell;
     shell.m_pMainForm = &mainForm;
 
-    IRecentChat *pChat = findChatObject(chatObjectToChatFrameType(
-                                            kind == "buddy" ? 1 : kind == "group" ? 2
+    IRecentChat *pChat = findChatObject(chatObjectToChatFrameType(kind == "buddy" ? 1
+                                                : kind == "group"                 ? 2
                                                 : kind == "oa"                    ? 3
                                                                                   : 4),
         id);
@@ -630,16 +627,15 @@ void TestConversationItem::menuChoices_data()
 
     QTest::addRow("stick group") << "group" << 30001u << 0u << 1
                                  << QStringList {"RequestAddStickySession(2, 30001)"};
-    QTest::addRow("unstick friend") << "buddy" << 20001u << 4u << 1
-                                    << QStringList {"RequestDelStickySession(1, 20001)"};
+    QTest::addRow("unstick friend")
+        << "buddy" << 20001u << 4u << 1 << QStringList {"RequestDelStickySession(1, 20001)"};
     QTest::addRow("unmute group") << "group" << 30003u << 0u << 2
                                   << QStringList {"RequestSetTgroupMute(30003, false)"};
     QTest::addRow("mute group") << "group" << 30001u << 0u << 2
                                 << QStringList {"RequestSetTgroupMute(30001, true)"};
-    QTest::addRow("mute account")
-        << "oa" << 40001u << 0u << 2
-        << QStringList {"RequestSetOAMute(40001, false)",
-               "ReportOAMuteChange(40001, \"News\", false)"};
+    QTest::addRow("mute account") << "oa" << 40001u << 0u << 2
+                                  << QStringList {"RequestSetOAMute(40001, false)",
+                                         "ReportOAMuteChange(40001, \"News\", false)"};
 }
 
 void TestConversationItem::menuChoices()
@@ -663,8 +659,9 @@ void TestConversationItem::menuChoices()
     shell.m_pMainForm = &mainForm;
     KernelDriver::setAutoRespond(false);
 
-    const ChatFrameType type =
-        kind == "buddy" ? ChatFrameBuddy : kind == "group" ? ChatFrameTgroup : ChatFrameOA;
+    const ChatFrameType type = kind == "buddy" ? ChatFrameBuddy
+        : kind == "group"                      ? ChatFrameTgroup
+                                               : ChatFrameOA;
     IRecentChat *pChat = findChatObject(type, id);
     std::unique_ptr<ConversationItem> pItem(createConversationItem(type));
     pItem->setId(id);

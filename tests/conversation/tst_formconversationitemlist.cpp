@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTextDocument>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
@@ -27,8 +27,8 @@ QList<uint> rowOrder(FormConversationItemList &list)
 {
     QList<uint> ids;
     CommonTreeView *pView = list.treeView();
-    for (CommonTreeViewItem *pRow = pView->getFirstChildItem(CommonTreeViewItem::kRootHandle);
-         pRow; pRow = pView->getNextItem(pRow, true, false))
+    for (CommonTreeViewItem *pRow = pView->getFirstChildItem(CommonTreeViewItem::kRootHandle); pRow;
+         pRow = pView->getNextItem(pRow, true, false))
         ids.append(static_cast<ConversationItem *>(pRow)->getId());
     return ids;
 }
@@ -37,8 +37,8 @@ QList<uint> shownRows(FormConversationItemList &list)
 {
     QList<uint> ids;
     CommonTreeView *pView = list.treeView();
-    for (CommonTreeViewItem *pRow = pView->getFirstChildItem(CommonTreeViewItem::kRootHandle);
-         pRow; pRow = pView->getNextItem(pRow, true, false)) {
+    for (CommonTreeViewItem *pRow = pView->getFirstChildItem(CommonTreeViewItem::kRootHandle); pRow;
+         pRow = pView->getNextItem(pRow, true, false)) {
         if (!static_cast<ConversationItem *>(pRow)->isHidden())
             ids.append(static_cast<ConversationItem *>(pRow)->getId());
     }
@@ -260,8 +260,7 @@ void TestFormConversationItemList::groupMessagesThatDoNotCount_data()
 
     const QJsonObject plain;
     const QJsonObject quietChannel {{"channel", QJsonObject {{"stateA", true}}}};
-    const QJsonObject livingChannel {
-        {"channel", QJsonObject {{"stateA", true}, {"living", true}}}};
+    const QJsonObject livingChannel {{"channel", QJsonObject {{"stateA", true}, {"living", true}}}};
     QTest::addRow("text") << plain << 0u << 0 << 1u << true;
     QTest::addRow("hint 9") << plain << 101u << 9 << 0u << true;
     QTest::addRow("hint 7") << plain << 101u << 7 << 0u << true;
@@ -373,10 +372,7 @@ void TestFormConversationItemList::shownRowsAreAnnouncedDownToNone()
     QCOMPARE(changes.last().at(0).value<std::size_t>(), std::size_t(1));
 
     // A refresh that changes a row's role keeps the shown rows in step.
-    QVERIFY(ConversationKernel()
-                .group(30002, "Maths", 0)
-                .recent("group", 30002, 200)
-                .load());
+    QVERIFY(ConversationKernel().group(30002, "Maths", 0).recent("group", 30002, 200).load());
     list.updateTreeItem(ChatFrameTgroup, 30002);
     QVERIFY(list.findItem(ChatFrameTgroup, 30002)->isHidden());
     QCOMPARE(list.shownCount(), std::size_t(0));
@@ -412,9 +408,8 @@ void TestFormConversationItemList::closeButtonClosesTheConversation()
     FormConversationItemList list;
     list.setTypeMask(26);
     FormConversationItemList::loadRecentConversations({&list});
-    ConversationItem *pItem = list.rowCount() ? list.findItem(ChatFrameType(
-                                                    kind == "oa" ? 8 : 2), id)
-                                              : nullptr;
+    ConversationItem *pItem
+        = list.rowCount() ? list.findItem(ChatFrameType(kind == "oa" ? 8 : 2), id) : nullptr;
     QVERIFY(pItem);
     const ChatFrameType type = pItem->getType();
     KernelDriver::clearRequests();

@@ -17,24 +17,22 @@ ConversationKernel &ConversationKernel::buddy(
 ConversationKernel &ConversationKernel::group(
     unsigned uId, const QString &strName, int iRole, const QJsonObject &extra)
 {
-    QJsonObject group {{"id", double(uId)}, {"name", strName}, {"role", iRole},
-        {"owner", 10001}, {"sort", 0}};
+    QJsonObject group {
+        {"id", double(uId)}, {"name", strName}, {"role", iRole}, {"owner", 10001}, {"sort", 0}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         group.insert(it.key(), it.value());
     m_groups.append(group);
     return *this;
 }
 
-ConversationKernel &ConversationKernel::account(
-    unsigned uId, const QString &strName, bool bNotify)
+ConversationKernel &ConversationKernel::account(unsigned uId, const QString &strName, bool bNotify)
 {
-    m_accounts.append(
-        QJsonObject {{"id", double(uId)}, {"name", strName}, {"notify", bNotify}});
+    m_accounts.append(QJsonObject {{"id", double(uId)}, {"name", strName}, {"notify", bNotify}});
     return *this;
 }
 
-ConversationKernel &ConversationKernel::recent(const QString &strKind, unsigned uId,
-    unsigned uTime, unsigned uSticky, const QString &strLastText)
+ConversationKernel &ConversationKernel::recent(const QString &strKind, unsigned uId, unsigned uTime,
+    unsigned uSticky, const QString &strLastText)
 {
     QJsonObject chat {{"kind", strKind}, {"time", double(uTime)}, {"sticky", double(uSticky)}};
     if (strKind != QLatin1String("notify"))
@@ -48,8 +46,7 @@ ConversationKernel &ConversationKernel::recent(const QString &strKind, unsigned 
 
 QByteArray ConversationKernel::json() const
 {
-    const QJsonObject root {
-        {"self", QJsonObject {{"id", 10001}, {"name", "me"}, {"nick", "Me"}}},
+    const QJsonObject root {{"self", QJsonObject {{"id", 10001}, {"name", "me"}, {"nick", "Me"}}},
         {"serverTime", 1000}, {"buddies", m_buddies}, {"groups", m_groups},
         {"officialAccounts", m_accounts}, {"recent", m_recent}};
     return QJsonDocument(root).toJson(QJsonDocument::Compact);

@@ -16,12 +16,12 @@
 class ConversationKernel
 {
 public:
-    ConversationKernel &buddy(unsigned uId, const QString &strNick,
-        const QString &strSignature = QString());
+    ConversationKernel &buddy(
+        unsigned uId, const QString &strNick, const QString &strSignature = QString());
     // role: 0 ordered, 2 created, 1/3/4 managed. extra adds or overrides keys
     // ("available", "new", "noDisturb", "live", "charge", ...).
-    ConversationKernel &group(unsigned uId, const QString &strName, int iRole,
-        const QJsonObject &extra = QJsonObject());
+    ConversationKernel &group(
+        unsigned uId, const QString &strName, int iRole, const QJsonObject &extra = QJsonObject());
     ConversationKernel &account(unsigned uId, const QString &strName, bool bNotify = true);
     // kind: "buddy", "group", "oa" or "notify"; a last text adds a last message.
     ConversationKernel &recent(const QString &strKind, unsigned uId, unsigned uTime,
