@@ -687,11 +687,13 @@ bool FormConversationItemList::countsGroupMessage(uint uGroupId, IMessage *pMess
             && !pChannel->IsLiving())
             return false;
     }
-    ITgroupChannel *pActive = Util::Data::getFirstActivityTgroupChannel();
+    // The live page first: finding the active channel is the costlier test.
     ConversationShell *pShell = ConversationShell::instance();
-    if (pActive && pActive->GetTgroupID() == uGroupId && pShell
-        && pShell->contentCurrentTab() == FormMainTabLive)
-        return false;
+    if (pShell && pShell->contentCurrentTab() == FormMainTabLive) {
+        ITgroupChannel *pActive = Util::Data::getFirstActivityTgroupChannel();
+        if (pActive && pActive->GetTgroupID() == uGroupId)
+            return false;
+    }
     return Util::Data::isMyselfTgroupMember(uGroupId);
 }
 

@@ -122,6 +122,7 @@ private slots:
     void friendWithoutMessageShowsSignature();
     void officialAccountMuteMark();
     void closeButtonReportsOnlyWhenBound();
+    void hoverShowsCloseOnFriendsAndFeed();
     void stateTimerFiresOnce();
     void groupDecorations_data();
     void groupDecorations();
@@ -411,6 +412,26 @@ void TestConversationItem::closeButtonReportsOnlyWhenBound()
     QCOMPARE(clicks.size(), 1);
     QCOMPARE(clicks.at(0).at(1).toString(), QStringLiteral("ItemButtonClose"));
     QCOMPARE(page.m_lstCalls, QStringList {"element(20001, ItemButtonClose)"});
+}
+
+void TestConversationItem::hoverShowsCloseOnFriendsAndFeed()
+{
+    ViewHost host;
+    const QList<QPair<ConversationItem *, bool>> rows {
+        {host.add<FriendItem>(1, ChatFrameBuddy), true},
+        {host.add<TgroupItem>(2, ChatFrameTgroup), false},
+        {host.add<OAItem>(3, ChatFrameOA), false},
+        {host.add<NotifyItem>(kNotifyChatId, ChatFrameNotify), true}};
+    for (const auto &row : rows) {
+        auto *pForm = qobject_cast<ConversationItemForm *>(row.first->getItemWidget());
+        QVERIFY(pForm);
+        row.first->showCloseButton();
+        QCOMPARE(pForm->closeButton()->isVisibleTo(pForm), row.second);
+        pForm->closeButton()->show();
+        row.first->hideCloseButton();
+        // An account's row keeps whatever it shows: its button is never used.
+        QCOMPARE(pForm->closeButton()->isVisibleTo(pForm), row.first->getType() == ChatFrameOA);
+    }
 }
 
 void TestConversationItem::stateTimerFiresOnce()

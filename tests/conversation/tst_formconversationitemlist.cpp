@@ -257,16 +257,21 @@ void TestFormConversationItemList::groupMessagesThatDoNotCount_data()
     QTest::addColumn<int>("subType");
     QTest::addColumn<uint>("unread");
     QTest::addColumn<bool>("movedUp");
+    QTest::addColumn<int>("contentTab");
 
     const QJsonObject plain;
     const QJsonObject quietChannel {{"channel", QJsonObject {{"stateA", true}}}};
     const QJsonObject livingChannel {{"channel", QJsonObject {{"stateA", true}, {"living", true}}}};
-    QTest::addRow("text") << plain << 0u << 0 << 1u << true;
-    QTest::addRow("hint 9") << plain << 101u << 9 << 0u << true;
-    QTest::addRow("hint 7") << plain << 101u << 7 << 0u << true;
-    QTest::addRow("hint 3") << plain << 101u << 3 << 1u << true;
-    QTest::addRow("quiet channel") << quietChannel << 0u << 0 << 0u << false;
-    QTest::addRow("living channel") << livingChannel << 0u << 0 << 1u << true;
+    QTest::addRow("text") << plain << 0u << 0 << 1u << true << 4;
+    QTest::addRow("hint 9") << plain << 101u << 9 << 0u << true << 4;
+    QTest::addRow("hint 7") << plain << 101u << 7 << 0u << true << 4;
+    QTest::addRow("hint 3") << plain << 101u << 3 << 1u << true << 4;
+    QTest::addRow("quiet channel") << quietChannel << 0u << 0 << 0u << false << 4;
+    QTest::addRow("living channel") << livingChannel << 0u << 0 << 1u << true << 4;
+    // The class the user is in, while its live page is in front.
+    const QJsonObject activeChannel {{"channel", QJsonObject {{"active", true}}}};
+    QTest::addRow("in its live page") << activeChannel << 0u << 0 << 0u << false << 6;
+    QTest::addRow("in the conversations") << activeChannel << 0u << 0 << 1u << true << 4;
 }
 
 void TestFormConversationItemList::groupMessagesThatDoNotCount()
@@ -276,6 +281,8 @@ void TestFormConversationItemList::groupMessagesThatDoNotCount()
     QFETCH(int, subType);
     QFETCH(uint, unread);
     QFETCH(bool, movedUp);
+    QFETCH(int, contentTab);
+    m_pShell->m_nContentTab = contentTab;
 
     QVERIFY(ConversationKernel()
                 .group(30001, "Physics", 0, group)
