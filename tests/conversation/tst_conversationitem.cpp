@@ -697,6 +697,8 @@ void TestConversationItem::menuChoices()
         QCOMPARE(pIcon->styleSheet().contains(QLatin1String("check_blue.png")), id == 30003);
     }
     KernelDriver::clearRequests();
+    // The row may go while its menu is open; the choice still applies.
+    pItem.reset();
 
     pMenu->onMenuItemClicked(pMenu->menuId() + 1, choice);
     QVERIFY(KernelDriver::requestLog().isEmpty());
