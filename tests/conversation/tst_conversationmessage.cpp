@@ -40,11 +40,7 @@ public:
     {
         QObject::connect(pHub, &ConversationMessage::notifyAddTreeItem,
             [this](ChatFrameType t, uint id, SortType s, bool top) {
-                add(QStringLiteral("ADD(%1, %2, %3, %4)")
-                        .arg(t)
-                        .arg(id)
-                        .arg(s)
-                        .arg(boolText(top)));
+                add(QStringLiteral("ADD(%1, %2, %3, %4)").arg(t).arg(id).arg(s).arg(boolText(top)));
             });
         QObject::connect(pHub, &ConversationMessage::notifyRemoveTreeItem,
             [this](ChatFrameType t, uint id, bool sort, bool check) {
@@ -81,10 +77,8 @@ public:
             [this](uint32_t id, uint32_t n) {
                 add(QStringLiteral("TgroupUnread(%1, %2)").arg(id).arg(n));
             });
-        QObject::connect(
-            pHub, &ConversationMessage::notifyBuddyUnreadMsgNumRsp, [this](uint id, uint n) {
-                add(QStringLiteral("BuddyUnread(%1, %2)").arg(id).arg(n));
-            });
+        QObject::connect(pHub, &ConversationMessage::notifyBuddyUnreadMsgNumRsp,
+            [this](uint id, uint n) { add(QStringLiteral("BuddyUnread(%1, %2)").arg(id).arg(n)); });
         QObject::connect(pHub, &ConversationMessage::notifyTgroupOperationUnreadMsgNumRsp,
             [this](int n) { add(QStringLiteral("OperationUnread(%1)").arg(n)); });
         QObject::connect(pHub, &ConversationMessage::notifyTgroupOperationSyn,
@@ -140,12 +134,12 @@ const QStringList kUserInfoBlock
 const QStringList kTgroupBlock = {"IMessageTgroupRecentObserver", "IMessageTgroupListObserver",
     "IMessageTgroupMemberShipObserver", "IMessageTgroupDissolveObserver",
     "IMessageTgroupHeaderChangeObserver", "IMessageTgroupSessionObserver",
-    "IMessageTgroupModelObserver", "IMessageTgroupChatMsgCfgObserver",
-    "IMessageTgroupJoinObserver", "IMessageTgroupCreateObserver",
-    "IMessageTgroupHistoryChatObserver", "IMessageTgroupChatAckObserver",
-    "IMessageTgroupMultiterminalSyncObserver", "IMessageTgroupUnreadMsgNumObserver",
-    "IMessageTgroupRecallObserver", "IMessageTgroupAtMsgObserver",
-    "IMessageTgroupOperationMessageObserver", "IMessageTgroupAuthorityObserver"};
+    "IMessageTgroupModelObserver", "IMessageTgroupChatMsgCfgObserver", "IMessageTgroupJoinObserver",
+    "IMessageTgroupCreateObserver", "IMessageTgroupHistoryChatObserver",
+    "IMessageTgroupChatAckObserver", "IMessageTgroupMultiterminalSyncObserver",
+    "IMessageTgroupUnreadMsgNumObserver", "IMessageTgroupRecallObserver",
+    "IMessageTgroupAtMsgObserver", "IMessageTgroupOperationMessageObserver",
+    "IMessageTgroupAuthorityObserver"};
 const QStringList kOABlock = {"IMessageOARecentObserver", "IMessageOASettingObserver"};
 
 QStringList prefixed(const char *lpVerb, const QStringList &interfaces)
@@ -500,9 +494,8 @@ void tst_ConversationMessage::callbacks_data()
             [](IMessageTgroupMultiterminalSyncObserver *p) { p->OnTgroupReadSync(100); }),
         {"TgroupClear(100)"});
     row("group unread count",
-        fireOn<IMessageTgroupUnreadMsgNumObserver>([](IMessageTgroupUnreadMsgNumObserver *p) {
-            p->OnTgroupUnreadMsgNumResponse(100, 4);
-        }),
+        fireOn<IMessageTgroupUnreadMsgNumObserver>(
+            [](IMessageTgroupUnreadMsgNumObserver *p) { p->OnTgroupUnreadMsgNumResponse(100, 4); }),
         {"TgroupUnread(100, 4)"});
     row("group recall response and notify",
         fireOn<IMessageTgroupRecallObserver>([](IMessageTgroupRecallObserver *p) {

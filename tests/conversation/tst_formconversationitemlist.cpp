@@ -84,6 +84,7 @@ private slots:
     void serverCountsSkipTheSelectedRow();
     void openReportOnlyForOfficialAccounts();
     void selectionOpensAndClickClears();
+    void showChatAddsSelectsAndAsksTheServer();
     void hubLivesWithTheLists();
     void namesShowAsPlainText();
     void sampleUserRenders();
@@ -605,6 +606,35 @@ void TestFormConversationItemList::selectionOpensAndClickClears()
     QCOMPARE(m_pPage->m_lstCalls.last(), QStringLiteral("hide(4, 30001)"));
     list.treeView()->setSelectedItem(nullptr, true);
     QVERIFY(!pItem->hasSelectedLook());
+}
+
+void TestFormConversationItemList::showChatAddsSelectsAndAsksTheServer()
+{
+    QVERIFY(ConversationKernel()
+                .buddy(20001, "Ann")
+                .buddy(20002, "Bob")
+                .recent("buddy", 20001, 300)
+                .load());
+    FormConversationItemList list;
+    list.setTypeMask(26);
+    FormConversationItemList::loadRecentConversations({&list});
+    KernelDriver::setAutoRespond(false);
+    KernelDriver::clearRequests();
+
+    // A friend without a conversation yet: the kernel's chat object is made by
+    // the open that the page asks for; here the kernel has it already.
+    QVERIFY(getOrCreateChatObject(ChatFrameBuddy, 20002));
+    KernelDriver::setServerTime(7000);
+    list.showChat(ChatFrameBuddy, 20002);
+    ConversationItem *pItem = list.findItem(ChatFrameBuddy, 20002);
+    QVERIFY(pItem);
+    QCOMPARE(list.getSelectedItem(), pItem);
+    QCOMPARE(rowOrder(list).first(), 20002u);
+    QCOMPARE(m_pPage->m_lstCalls, QStringList {"open(2, 20002, 0)"});
+    const QStringList asked
+        = KernelDriver::requestLog().filter(QStringLiteral("RequestBuddyUnreadMsgNum"));
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.first().contains(QLatin1String("20002")));
 }
 
 void TestFormConversationItemList::hubLivesWithTheLists()

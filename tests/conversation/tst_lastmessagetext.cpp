@@ -19,8 +19,7 @@ class HostTranslator : public QTranslator
 {
 public:
     bool isEmpty() const override { return false; }
-    QString translate(
-        const char *lpContext, const char *lpSource, const char *, int) const override
+    QString translate(const char *lpContext, const char *lpSource, const char *, int) const override
     {
         if (qstrcmp(lpContext, "QObject") == 0
             && qstrcmp(lpSource, "WelcomeNewTgroupMemberHint") == 0)
@@ -191,8 +190,7 @@ void tst_LastMessageText::messageSummaries_data()
     row("7 record other", Tgroup, withExtra(spec(7), ChatMsgExtraLiveRecordState, "00"),
         "[Record Over]");
     row("7 record absent", Tgroup, spec(7), "[Record Over]");
-    row("7 app store", Tgroup, withExtra(spec(7), ChatMsgExtraLiveRecordState, "0"), "",
-        kAppStore);
+    row("7 app store", Tgroup, withExtra(spec(7), ChatMsgExtraLiveRecordState, "0"), "", kAppStore);
 
     row("10 known emotion", Buddy, spec(10, "[x]e0001"), "[Smile]");
     row("10 unknown emotion", Buddy, spec(10, "[x]e9999"), "[Emotion icons]");
@@ -387,8 +385,7 @@ void tst_LastMessageText::recallTexts_data()
         "Ann has recalled a group member's message");
     row(
         "recaller not in the group",
-        [] { return recallerDisplayName(receive(Tgroup, recalled(spec(0), 7, 9, "Zed"))); },
-        "Zed");
+        [] { return recallerDisplayName(receive(Tgroup, recalled(spec(0), 7, 9, "Zed"))); }, "Zed");
     row(
         "recaller named by the group",
         [] { return recallerDisplayName(receive(Tgroup, recalled(spec(0), 7, 8, "ann"))); },
