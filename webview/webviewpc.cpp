@@ -234,6 +234,11 @@ bool WebviewPC::isReplyForCurrentPage(const QString &callbackId) const
     return it != m_hashAskedCallbacks.constEnd() && it.value() == m_pPage->navigationCount();
 }
 
+bool WebviewPC::isJumpFromSubFrame() const
+{
+    return m_pPage && m_pPage->isJumpFromSubFrame();
+}
+
 void WebviewPC::onBridgeCall(const QString &msg, const QString &param, const QString &funID)
 {
     if (m_pPage)

@@ -39,6 +39,9 @@ public:
     // True when the document now shown is the one that made the call with this
     // callback id: a deferred reply must not land in a page navigated to since.
     bool isReplyForCurrentPage(const QString &callbackId) const;
+    // True while a jump URL that a sub-frame's navigation produced is being
+    // signalled.
+    bool isJumpFromSubFrame() const;
 
     // How long a failed load may wait for a new start or a success before it
     // is reported; 6000 ms unless a test shortens it.

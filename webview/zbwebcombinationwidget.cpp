@@ -1,6 +1,7 @@
 #include "webview/zbwebcombinationwidget.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QJsonDocument>
 #include <QResizeEvent>
 #include <QTimer>
@@ -8,11 +9,15 @@
 #include <QUrl>
 
 #include "kernel/systeminfo.h"
+#include "log/kzlog.h"
 #include "toolkit/commonmessagebox.h"
 #include "toolkit/customevent.h"
+#include "webview/appschemeparser.h"
 #include "webview/jsliteral.h"
+#include "webview/owndomains.h"
 #include "webview/webviewpc.h"
 #include "webview/zbwebcombinationwidgetform.h"
+#include "webview/zbwebenginepage.h"
 
 namespace {
 
@@ -22,6 +27,24 @@ constexpr uint kInstanceIdLimit = 99999999;
 constexpr uint kInstanceIdRestart = 9527;
 
 uint g_nInstanceCounter = 100;
+
+// The live widgets by instance id.
+QHash<uint, ZBWebCombinationWidget *> &liveWidgets()
+{
+    static QHash<uint, ZBWebCombinationWidget *> widgets;
+    return widgets;
+}
+
+// A page-chosen text fit for one log line: short, printable.
+QByteArray logText(const QString &text)
+{
+    QString shown = text.left(64);
+    for (QChar &c : shown) {
+        if (!c.isPrint())
+            c = QLatin1Char('?');
+    }
+    return shown.toUtf8();
+}
 
 // Views handed to deleteLater and not yet gone. A host that tears its forms
 // down after the event loop ended leaves them to nobody, and the engine cannot
@@ -76,6 +99,7 @@ ZBWebCombinationWidget::ZBWebCombinationWidget(QWidget *parent)
     m_nInstanceId = g_nInstanceCounter >= kInstanceIdLimit ? kInstanceIdRestart
                                                            : g_nInstanceCounter;
     g_nInstanceCounter = m_nInstanceId + 1;
+    liveWidgets().insert(m_nInstanceId, this);
 
     connect(ui->refreshPage, &PlatformLabelBase::clicked, this, &ZBWebCombinationWidget::reload);
     QVector<QString> frames;
@@ -93,6 +117,8 @@ ZBWebCombinationWidget::ZBWebCombinationWidget(QWidget *parent)
 
 ZBWebCombinationWidget::~ZBWebCombinationWidget()
 {
+    if (liveWidgets().value(m_nInstanceId) == this)
+        liveWidgets().remove(m_nInstanceId);
     stopLoadTimer();
     if (m_pWebview) {
         WebviewPC *view = m_pWebview;
@@ -104,6 +130,11 @@ ZBWebCombinationWidget::~ZBWebCombinationWidget()
         deleteViewLater(view);
     }
     delete ui;
+}
+
+ZBWebCombinationWidget *ZBWebCombinationWidget::fromInstanceId(uint instanceId)
+{
+    return liveWidgets().value(instanceId);
 }
 
 void ZBWebCombinationWidget::setInstanceCounter(uint next)
@@ -370,15 +401,39 @@ void ZBWebCombinationWidget::onJsInvoke(const QString &msg, const QString &param
                                         const QString &funID)
 {
     // Every page call enters here, before any command is served.
+    if (!pageMayCommand("page command", msg))
+        return;
     if (!dispatchPageCommand(msg, param, funID))
         emit jsInvoke(msg, param, funID);
 }
 
 void ZBWebCombinationWidget::onOpenJumpUrl(const QString &url)
 {
+    // Every app-scheme link, "invoke" link and new-window address enters here.
+    const QString scheme = AppScheme::schemeOf(url);
+    const QString command = scheme + QLatin1Char(':')
+        + (ZBWebEnginePage::isAppScheme(QUrl(url)) ? AppScheme::commandOf(url) : QString());
+    if (!pageMayCommand("jump address", command, m_pWebview && m_pWebview->isJumpFromSubFrame()))
+        return;
     emit openJumpUrl(url);
     if (!handleAppSchemeUrl(url))
         postOpenUrl(url);
+}
+
+bool ZBWebCombinationWidget::pageMayCommand(const char *entry, const QString &command,
+                                            bool fromSubFrame) const
+{
+    // A call names its sender only by the page it comes from: the document in
+    // the main frame now. Sub-frames hold other documents, often other sites.
+    const QUrl page = m_pWebview ? m_pWebview->url() : QUrl();
+    if (!fromSubFrame && OwnDomains::isOwnOrigin(page))
+        return true;
+    // The command and the host only: parameters may carry anything.
+    kz::KzLog::Add(kz::TraceLevelNote, kz::TraceModuleWeb, 0,
+                   "web: %s \"%s\" refused%s from host \"%s\" (%s)", entry,
+                   logText(command).constData(), fromSubFrame ? " from a frame" : "",
+                   logText(page.host()).constData(), logText(page.scheme()).constData());
+    return false;
 }
 
 void ZBWebCombinationWidget::onJSAlert_zb(const QString &msg)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class WebviewPC;
+struct AppSchemeAction;
 
 namespace Ui {
 class ZBWebCombinationWidget;
@@ -40,11 +41,17 @@ public:
     void fireEventFromClient(const QString &eventName, const QString &text);
 
     // Serves the page commands common to every page; false for a command the
-    // owning form must handle.
+    // owning form must handle. Callers have checked the page (see onJsInvoke).
     bool dispatchPageCommand(const QString &msg, const QString &param, const QString &funID);
     // Turns an address of the client's own URL schemes into commands; false
-    // when it is not one.
+    // when it is not one. Callers have checked the page (see onOpenJumpUrl).
     bool handleAppSchemeUrl(const QString &url);
+    // The "deredazi" commands; other addresses as parseAppSchemeUrl.
+    bool handleDeredaziUrl(const QString &url);
+
+    // The live widget with that instance id, or null: how an answer that comes
+    // back later (board changes, remark names) finds its page.
+    static ZBWebCombinationWidget *fromInstanceId(uint instanceId);
 
     // 18000 ms unless a test shortens it.
     void setLoadTimeout(int milliseconds) { m_nLoadTimeoutMs = milliseconds; }
@@ -85,6 +92,12 @@ private:
     void recoverFromCrash();
     void showAlertBox(const QString &msg);
     void postOpenUrl(const QString &url);
+    // The one gate for everything a page can ask of the client: only the
+    // client's own https pages (main frame) pass; a refusal is logged.
+    bool pageMayCommand(const char *entry, const QString &command, bool fromSubFrame = false) const;
+    bool applyAppSchemeAction(const AppSchemeAction &action);
+    void openFileDialog(const QString &title, int type, const QString &accept,
+                        const QString &directory, const QString &callbackId);
 
     Ui::ZBWebCombinationWidget *ui = nullptr;
     uint m_nInstanceId = 0;
@@ -99,3 +112,7 @@ private:
     QString m_strCurrentUrl;
     QPointer<WebviewPC> m_pWebview;
 };
+
+// The "veduzoderuvor" commands: true when the address is one of them (its
+// command events are posted then).
+bool parseAppSchemeUrl(const QString &url);

@@ -39,11 +39,12 @@ bool ZBWebEnginePage::acceptNavigationRequest(const QUrl &url, NavigationType ty
                                               bool isMainFrame)
 {
     Q_UNUSED(type)
-    Q_UNUSED(isMainFrame)
     if (!isAppScheme(url))
         return true;
     const QString text = url.toString();
+    m_bJumpFromSubFrame = !isMainFrame;
     emit schemeUrlLoadFinished(text);
     emit openJumpUrl(text);
+    m_bJumpFromSubFrame = false;
     return false;
 }

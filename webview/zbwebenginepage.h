@@ -18,6 +18,9 @@ public:
     quint64 navigationCount() const { return m_nNavigationCount; }
 
     static bool isAppScheme(const QUrl &url);
+    // True while the signals of a refused app-scheme navigation of a sub-frame
+    // are being emitted: the frame's document is not the page's own.
+    bool isJumpFromSubFrame() const { return m_bJumpFromSubFrame; }
 
 signals:
     void schemeUrlLoadFinished(const QString &url);
@@ -31,4 +34,5 @@ protected:
 
 private:
     quint64 m_nNavigationCount = 0;
+    bool m_bJumpFromSubFrame = false;
 };
