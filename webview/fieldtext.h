@@ -11,7 +11,7 @@ namespace FieldText {
 using Fields = QList<QPair<QString, QString>>;
 
 QString encode(const Fields &fields);
-// The fields of such a text (or of any query), each decoded.
+// The named fields of such a text (or of any query), each decoded.
 Fields decode(const QString &text);
 
 } // namespace FieldText
