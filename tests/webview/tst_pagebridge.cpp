@@ -79,7 +79,8 @@ void tst_PageBridge::initTestCase()
     QVERIFY(m_server.listen());
     WebTest::setOwnDomains({".own.localhost"}, {".own.localhost"}, {"localhost"});
     m_server.setPage("/bridge", kBridgePage);
-    m_strUrl = m_server.url("/bridge", "own.localhost");
+    // A page of the client's own: only such a page reaches the client at all.
+    m_strUrl = m_server.url("/bridge", "localhost");
 }
 
 void tst_PageBridge::init()
@@ -135,12 +136,13 @@ void tst_PageBridge::callsReachTheClient_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QStringList>("call");
 
-    QTest::addRow("defaults to empty texts") << "invokeQT('getVersion')"
-                                             << QStringList{"getVersion", "", ""};
-    QTest::addRow("three texts") << "invokeQT('setRemarkName', '{\"userId\":5}', 'cb9')"
-                                 << QStringList{"setRemarkName", "{\"userId\":5}", "cb9"};
-    QTest::addRow("window.external") << "window.external.invoke('openUrl', 'p', 'f')"
-                                     << QStringList{"openUrl", "p", "f"};
+    // Commands of the owning form, which the dispatcher passes on unchanged.
+    QTest::addRow("defaults to empty texts") << "invokeQT('pageAsk')"
+                                             << QStringList{"pageAsk", "", ""};
+    QTest::addRow("three texts") << "invokeQT('formCommand', '{\"userId\":5}', 'cb9')"
+                                 << QStringList{"formCommand", "{\"userId\":5}", "cb9"};
+    QTest::addRow("window.external") << "window.external.invoke('openPanel', 'p', 'f')"
+                                     << QStringList{"openPanel", "p", "f"};
     QTest::addRow("window.KZApp") << "window.KZApp.invoke('kz', '', 'k1')"
                                   << QStringList{"kz", "", "k1"};
     // The engine serves the channel to the main frame only.
@@ -216,7 +218,7 @@ void tst_PageBridge::replyForANavigatedPageIsDropped()
 {
     QSignalSpy calls(m_pWidget, &ZBWebCombinationWidget::jsInvoke);
     // Moving within the same document keeps the asker.
-    WebTest::evalJs(page(), "invokeQT('openFileDialog', '{}', 'kept'); "
+    WebTest::evalJs(page(), "invokeQT('pickFile', '{}', 'kept'); "
                             "location.hash = '#tab2'; history.pushState({}, '', '?step=2'); 1");
     QTRY_COMPARE(calls.size(), 1);
     QTRY_VERIFY(page()->url().toString().endsWith("?step=2"));
@@ -224,7 +226,7 @@ void tst_PageBridge::replyForANavigatedPageIsDropped()
     QVERIFY(!waitForCall("echo").isEmpty());
     calls.clear();
 
-    WebTest::evalJs(page(), "replies = []; invokeQT('openFileDialog', '{}', 'late'); 1");
+    WebTest::evalJs(page(), "replies = []; invokeQT('pickFile', '{}', 'late'); 1");
     QTRY_COMPARE(calls.size(), 1);
 
     QSignalSpy loaded(m_pWidget, &ZBWebCombinationWidget::loadFinished);
@@ -282,11 +284,15 @@ void tst_PageBridge::appSchemeLinkIsCaughtWithoutNavigation()
     // Clicked twice: the password report must still come once per focus.
     for (int i = 0; i < 2; ++i) {
         QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, point);
-        QTRY_COMPARE(jumps.size(), i + 1);
+        QTRY_COMPARE(order.size(), 2 * (i + 1));
     }
     QCOMPARE(order, (QStringList{"scheme:" + target, "jump:" + target, "scheme:" + target,
                                  "jump:" + target}));
-    QCOMPARE(jumps.first().first().toString(), target);
+    // A frame holds a document of its own, not the page's: its jumps stop at
+    // the widget.
+    QCOMPARE(jumps.size(), link == "main" ? 2 : 0);
+    if (link == "main")
+        QCOMPARE(jumps.first().first().toString(), target);
     QCOMPARE(view->url().toString(), m_strUrl);
     QCOMPARE(WebTest::evalJs(page(), "replies.length").toInt(), 0);
 

@@ -278,6 +278,10 @@ void tst_ZBWebCombinationWidget::kernelCookiesOnlyWhenAsked()
 
 void tst_ZBWebCombinationWidget::jumpUrlGoesToTheApplication()
 {
+    // Jumps are taken from the client's own pages only.
+    QSignalSpy finished(m_pWidget.get(), &ZBWebCombinationWidget::loadFinished);
+    m_pWidget->loadUrl(m_server.url("/plain", "localhost"), true);
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 15000);
     CustomEventCatcher catcher;
     QSignalSpy jumps(m_pWidget.get(), &ZBWebCombinationWidget::openJumpUrl);
     m_pWidget->onOpenJumpUrl("https://a.test/x");
