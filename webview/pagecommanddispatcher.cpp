@@ -127,8 +127,8 @@ bool ZBWebCombinationWidget::dispatchPageCommand(const QString &msg, const QStri
         callbackFromClient(0, funID, QString());
         break;
     case GetVersion:
-        callbackFromClient(0, funID,
-                           QJsonObject{{QStringLiteral("version"), QLatin1String(kClientVersion)}});
+        callbackFromClient(
+            0, funID, QJsonObject{{QStringLiteral("version"), QLatin1String(kClientVersion)}});
         break;
     case GetAuthUserInfo:
         callbackFromClient(0, funID, authUserInfo());
@@ -179,7 +179,8 @@ bool ZBWebCombinationWidget::dispatchPageCommand(const QString &msg, const QStri
         break;
     case OpenFile: {
         const bool opened = isOpenableFile(args.path)
-            && QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(args.path).canonicalFilePath()));
+            && QDesktopServices::openUrl(
+                QUrl::fromLocalFile(QFileInfo(args.path).canonicalFilePath()));
         const int code = opened ? 0 : 1;
         callbackFromClient(code, funID, QJsonObject{{QStringLiteral("code"), code}});
         break;

@@ -40,6 +40,12 @@ QVariant evalJs(QWebEnginePage *page, const QString &script, int timeoutMs)
     return state->value;
 }
 
+QString jsString(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
 void setOwnDomains(const QStringList &first, const QStringList &second,
                    const QStringList &loopback)
 {

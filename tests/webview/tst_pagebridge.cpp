@@ -36,13 +36,6 @@ function fireEventFromClient(name, text) {
 }
 </script></body></html>)";
 
-QString jsString(const QString &text)
-{
-    // JSON's own quoting, independent of the escaper under test.
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
-}
-
 } // namespace
 
 class tst_PageBridge : public QObject
@@ -191,7 +184,8 @@ void tst_PageBridge::repliesArriveUnchanged()
     QFETCH(QString, data);
 
     QSignalSpy calls(m_pWidget, &ZBWebCombinationWidget::jsInvoke);
-    WebTest::evalJs(page(), QStringLiteral("invokeQT('ask', '', %1); 1").arg(jsString(id)));
+    WebTest::evalJs(page(),
+                    QStringLiteral("invokeQT('ask', '', %1); 1").arg(WebTest::jsString(id)));
     QTRY_COMPARE(calls.size(), 1);
     QCOMPARE(calls.first().at(2).toString(), id);
 
@@ -278,7 +272,7 @@ void tst_PageBridge::appSchemeLinkIsCaughtWithoutNavigation()
     const QVariantList at = WebTest::evalJs(page(), QStringLiteral(
         "var a = %1.getElementById('%2'); a.href = %3; var r = a.getBoundingClientRect(); "
         "var o = %4; [o.left + r.left + r.width / 2, o.top + r.top + r.height / 2]")
-        .arg(document, link, jsString(target), offset)).toList();
+        .arg(document, link, WebTest::jsString(target), offset)).toList();
     QCOMPARE(at.size(), 2);
     const QPoint point(at.at(0).toInt(), at.at(1).toInt());
     // Clicked twice: the password report must still come once per focus.

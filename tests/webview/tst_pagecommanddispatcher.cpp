@@ -50,12 +50,6 @@ QString ev(int command, int p1, int p2, bool flag, const QString &text)
         .arg(flag ? "true" : "false", text);
 }
 
-QString js(const QString &text)
-{
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
-}
-
 } // namespace
 
 class tst_PageCommandDispatcher : public QObject
@@ -171,7 +165,8 @@ QStringList tst_PageCommandDispatcher::call(const QString &name, const QString &
 {
     WebTest::evalJs(page(), QStringLiteral("replies = []; invokeQT(%1, %2, %3); "
                                            "invokeQT('getVersion', '', 'sync'); 1")
-                                .arg(js(name), js(params), js(id)));
+                                .arg(WebTest::jsString(name), WebTest::jsString(params),
+                                     WebTest::jsString(id)));
     const QString done = QStringLiteral("replies.some(function(r) { return r[0] == 'sync'; })");
     bool synced = false;
     for (int i = 0; i < 200 && !synced; ++i) {
@@ -234,9 +229,9 @@ void tst_PageCommandDispatcher::commandsAnswerAndPost_data()
                               << QStringList{ev(14, 42, 0, false, "")};
     QTest::addRow("singleChat") << "singleChat" << R"({"userId":5})" << false << QStringList()
                                 << QStringList{ev(5, 2, 5, false, "")};
-    QTest::addRow("openWebview decodes") << "openWebview" << R"({"url":"https%3A%2F%2Fa.test%2Fp"})"
-                                         << false << QStringList()
-                                         << QStringList{ev(2, 0, 0, false, "https://a.test/p")};
+    QTest::addRow("openWebview decodes")
+        << "openWebview" << R"({"url":"https%3A%2F%2Fa.test%2Fp"})" << false << QStringList()
+        << QStringList{ev(2, 0, 0, false, "https://a.test/p")};
     QTest::addRow("openBrowser keeps the url, signs in nowhere foreign")
         << "openBrowser" << R"({"url":"https%3A%2F%2Fa.test%2Fp","autoLogin":true})" << false
         << QStringList() << QStringList{ev(8, 1, 0, false, "https%3A%2F%2Fa.test%2Fp")};
@@ -262,10 +257,9 @@ void tst_PageCommandDispatcher::commandsAnswerAndPost_data()
     QTest::addRow("getSignature") << "getSignature" << R"({"userId":5})" << false
                                   << QStringList{"c|{\"signature\":\"line1\\nline2\"}|0"}
                                   << QStringList();
-    QTest::addRow("playWithQno takes its text unparsed") << "playWithQno" << "not json {x}" << false
-                                                         << QStringList()
-                                                         << QStringList{ev(13, 0, 0, false,
-                                                                           "not json {x}")};
+    QTest::addRow("playWithQno takes its text unparsed")
+        << "playWithQno" << "not json {x}" << false << QStringList()
+        << QStringList{ev(13, 0, 0, false, "not json {x}")};
     QTest::addRow("getLanguage, Chinese") << "getLanguage" << "" << true
                                           << QStringList{R"(c|{"language":"zh-CN"}|0)"}
                                           << QStringList();
@@ -408,7 +402,8 @@ void tst_PageCommandDispatcher::fileDialogsAnswerTheirOwnCall()
 {
     load(m_server.url("/page", "localhost"));
     QCOMPARE(call("openFileDialog",
-                  R"J({"title":"<b>Pick</b>","type":1,"accept":"Texts (*.txt)","fileName":"/tmp"})J",
+                  R"J({"title":"<b>Pick</b>","type":1,"accept":"Texts (*.txt)",)J"
+                  R"J("fileName":"/tmp"})J",
                   "d1"),
              QStringList());
     QCOMPARE(call("openFileDialog", R"({"title":"Open","type":0})", "d2"), QStringList());
@@ -466,7 +461,7 @@ void tst_PageCommandDispatcher::boardChangesNameTheWidgetById()
 void tst_PageCommandDispatcher::clickLink(const QString &target)
 {
     WebTest::evalJs(page(), QStringLiteral("document.getElementById('link').href = %1; 1")
-                                .arg(js(target)));
+                                .arg(WebTest::jsString(target)));
     // A real click: the engine hands unknown schemes over only on a user gesture.
     QTest::mouseClick(m_pWidget->findChild<WebviewPC *>()->focusProxy(), Qt::LeftButton, {},
                       QPoint(150, 30));
@@ -536,8 +531,8 @@ void tst_PageCommandDispatcher::foreignPagesReachNothing()
     const QString log = logText();
     QVERIFY(log.contains(QStringLiteral("page command \"enterGroup\" refused from host \"%1\"")
                              .arg(host)));
-    QVERIFY(log.contains(QStringLiteral("jump address \"deredazi:invoke\" refused from host \"%1\"")
-                             .arg(host)));
+    QVERIFY(log.contains(
+        QStringLiteral("jump address \"deredazi:invoke\" refused from host \"%1\"").arg(host)));
     QVERIFY(log.contains(QStringLiteral("jump address \"https:\" refused from host \"%1\"")
                              .arg(host)));
     QVERIFY(!log.contains("s3cret"));
