@@ -79,7 +79,7 @@ void tst_AppScheme::addressesBecomeCommands_data()
            "&width=300&height=200"
         << true
         << ev(12, -1, 0, false,
-              "url=https://a.test/p?x%3D1%26width%3D9&title=t&width=300&height=200");
+              "url=https%3A%2F%2Fa.test%2Fp%3Fx%3D1%26width%3D9&title=t&width=300&height=200");
     QTest::addRow("webview") << "deredazi://x/webview?url=https%3A%2F%2Fa.test%2Fx" << true
                              << ev(2, 0, 0, false, "https://a.test/x");
     QTest::addRow("deredazi command of no row") << "deredazi://x/nosuch?a=1" << false

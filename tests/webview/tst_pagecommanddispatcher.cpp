@@ -245,12 +245,12 @@ void tst_PageCommandDispatcher::commandsAnswerAndPost_data()
                                                   "url=u&title=t&width=300&height=200")};
     QTest::addRow("openWindow values cannot add fields")
         << "openWindow"
-        << R"({"url":"https%3A%2F%2Fa.test%2Fp%3Fa%3D1%26b%3D2","title":"x&width=1&url=e %1",)"
+        << R"({"url":"https%3A%2F%2Fa.test%2Fp%3Fa%3D1%26b%3D2","title":"x&width=1&url=e %1%2F",)"
            R"("width":300,"height":200})"
         << false << QStringList()
         << QStringList{ev(12, -1, 0, false,
-                          "url=https://a.test/p?a%3D1%26b%3D2&title=x%26width%3D1%26url%3De%20%251"
-                          "&width=300&height=200")};
+                          "url=https%3A%2F%2Fa.test%2Fp%3Fa%3D1%26b%3D2"
+                          "&title=x%26width%3D1%26url%3De%20%251%252F&width=300&height=200")};
     QTest::addRow("getRemarkName") << "getRemarkName" << R"({"userId":5})" << false
                                    << QStringList{R"(c|{"remarkName":"Teacher 'Wang'"}|0)"}
                                    << QStringList();
