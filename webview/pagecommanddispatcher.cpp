@@ -1,6 +1,5 @@
 #include "webview/zbwebcombinationwidget.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,11 +26,6 @@ constexpr int kChatGroup = 4;
 constexpr int kAvatarSize = 200;
 // The right that lets a member change a group's board.
 constexpr int kBoardRight = 126;
-
-void post(CustomEvent *event)
-{
-    CustomEvent::post(event);
-}
 
 QJsonObject authUserInfo()
 {
@@ -120,7 +114,7 @@ bool ZBWebCombinationWidget::dispatchPageCommand(const QString &msg, const QStri
 
     switch (command) {
     case OpenUrl:
-        post(new CustomEvent(CustomCmdOpenUrl, args.url,
+        CustomEvent::post(new CustomEvent(CustomCmdOpenUrl, args.url,
                              args.autoLogin && AppScheme::signInAllowed(args.url), 1));
         break;
     case GetInitialData:
@@ -134,23 +128,23 @@ bool ZBWebCombinationWidget::dispatchPageCommand(const QString &msg, const QStri
         callbackFromClient(0, funID, authUserInfo());
         break;
     case EnterGroup:
-        post(new CustomEvent(CustomCmdOpenChat, kChatGroup, int(args.id)));
+        CustomEvent::post(new CustomEvent(CustomCmdOpenChat, kChatGroup, int(args.id)));
         break;
     case AddGroup:
-        post(new CustomEvent(CustomCmdAddGroup, int(args.id)));
+        CustomEvent::post(new CustomEvent(CustomCmdAddGroup, int(args.id)));
         break;
     case SingleChat:
-        post(new CustomEvent(CustomCmdOpenChat, kChatBuddy, int(args.id)));
+        CustomEvent::post(new CustomEvent(CustomCmdOpenChat, kChatBuddy, int(args.id)));
         break;
     case OpenWebview:
-        post(new CustomEvent(CustomCmdOpenWebview, args.url));
+        CustomEvent::post(new CustomEvent(CustomCmdOpenWebview, args.url));
         break;
     case OpenBrowser:
-        post(new CustomEvent(CustomCmdOpenBrowser, args.url,
+        CustomEvent::post(new CustomEvent(CustomCmdOpenBrowser, args.url,
                              args.autoLogin && AppScheme::signInAllowed(args.url), 1));
         break;
     case OpenWindow:
-        post(new CustomEvent(CustomCmdOpenWindow, int(m_nInstanceId),
+        CustomEvent::post(new CustomEvent(CustomCmdOpenWindow, int(m_nInstanceId),
                              windowFields(args.url, args.title, args.width, args.height)));
         break;
     case GetRemarkName:
@@ -162,7 +156,7 @@ bool ZBWebCombinationWidget::dispatchPageCommand(const QString &msg, const QStri
                                                   Util::Data::getSignature(args.id)}});
         break;
     case PlayWithQno:
-        post(new CustomEvent(CustomCmdPlayWithQno, args.raw));
+        CustomEvent::post(new CustomEvent(CustomCmdPlayWithQno, args.raw));
         break;
     case GetLanguage:
         callbackFromClient(0, funID,
@@ -172,7 +166,7 @@ bool ZBWebCombinationWidget::dispatchPageCommand(const QString &msg, const QStri
                                             : QStringLiteral("en-US")}});
         break;
     case PreviewImage:
-        post(new CustomEvent(CustomCmdPreviewImage, args.url));
+        CustomEvent::post(new CustomEvent(CustomCmdPreviewImage, args.url));
         break;
     case Refresh:
         reload();
@@ -189,7 +183,8 @@ bool ZBWebCombinationWidget::dispatchPageCommand(const QString &msg, const QStri
         openFileDialog(args.title, args.type, args.accept, args.fileName, funID);
         break;
     case SetRemarkName:
-        post(new CustomEvent(CustomCmdSetRemarkName, int(m_nInstanceId), int(args.id), funID));
+        CustomEvent::post(
+            new CustomEvent(CustomCmdSetRemarkName, int(m_nInstanceId), int(args.id), funID));
         break;
     case GetBoardContentList:
         callbackFromClient(0, funID, boardContent(args.groupId));
