@@ -131,31 +131,34 @@ void CommonMessageBox::show()
     window->show();
 }
 
-void CommonMessageBox::onClickedYes()
+void CommonMessageBox::answer(const std::function<void()> &announce)
 {
     if (!m_pWindow)
         return;
     m_bAnswered = true;
-    emit onEndByClickedYes(m_bCheckState);
-    m_pWindow->close();
+    // A slot may delete the box, or its owner and with it the window: hold
+    // the window by a pointer of our own, not through a member of the box.
+    const QPointer<QWidget> window = m_pWindow;
+    announce();
+    if (window)
+        window->close();
+}
+
+void CommonMessageBox::onClickedYes()
+{
+    answer([this] { emit onEndByClickedYes(m_bCheckState); });
 }
 
 void CommonMessageBox::onClickedNo()
 {
-    if (!m_pWindow)
-        return;
-    m_bAnswered = true;
-    emit onEndByClickedNo(m_bCheckState);
-    m_pWindow->close();
+    answer([this] { emit onEndByClickedNo(m_bCheckState); });
 }
 
 void CommonMessageBox::onClickedCustomOperation(int operationIndex)
 {
-    if (!m_pWindow)
-        return;
-    m_bAnswered = true;
-    emit onEndByClickedCustomOperation(operationIndex, m_bCheckState, nullptr);
-    m_pWindow->close();
+    answer([this, operationIndex] {
+        emit onEndByClickedCustomOperation(operationIndex, m_bCheckState, nullptr);
+    });
 }
 
 void CommonMessageBox::onCheckStateChanged(bool checked)
