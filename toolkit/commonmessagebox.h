@@ -64,7 +64,6 @@ private:
     QPointer<QWidget> m_pOwner;
     QPointer<QWidget> m_pWindow;
     CommonWnd<MessageBoxWindow> *m_pWnd = nullptr;
-    bool m_bShown = false;
     bool m_bCheckState = false;
     bool m_bAnswered = false;
 };
