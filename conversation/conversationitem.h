@@ -100,6 +100,8 @@ public:
     // The badge of an unread count: its text and width in pixels.
     static QString badgeText(uint uCount);
     static int badgeWidth(uint uCount);
+    // A count as a uint, the largest one where it does not fit.
+    static uint saturatedCount(quint64 uCount);
 
 protected:
     // The row form to refresh: w, else the bound widget; null when neither is

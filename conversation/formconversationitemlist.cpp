@@ -162,7 +162,7 @@ void FormConversationItemList::loadRecentConversations(
         if (!pList)
             continue;
         pList->m_bLoading = false;
-        emit pList->notifyUpdateAllUnreadMsgNum(pList->m_uUnreadTotal);
+        emit pList->notifyUpdateAllUnreadMsgNum(pList->runningTotal());
     }
     if (!findChatObject(ChatFrameNotify, kNotifyChatId)
         && getOrCreateChatObject(ChatFrameNotify, kNotifyChatId)) {
@@ -237,11 +237,16 @@ void FormConversationItemList::recount(ConversationItem *pItem)
     pItem->setListCount(uCount);
 }
 
+uint FormConversationItemList::runningTotal() const
+{
+    return ConversationItem::saturatedCount(m_uUnreadTotal);
+}
+
 void FormConversationItemList::emitUnreadTotal(ConversationItem *pItem)
 {
     recount(pItem);
     if (!m_bLoading)
-        emit notifyUpdateAllUnreadMsgNum(m_uUnreadTotal);
+        emit notifyUpdateAllUnreadMsgNum(runningTotal());
 }
 
 void FormConversationItemList::refreshTouched(ConversationItem *pItem)
@@ -391,7 +396,7 @@ void FormConversationItemList::removeTreeItem(ChatFrameType type, uint id, bool 
     }
     if (ConversationPage *pPage = ConversationPage::instance())
         pPage->requesetClose(type, id);
-    emit notifyUpdateAllUnreadMsgNum(m_uUnreadTotal);
+    emit notifyUpdateAllUnreadMsgNum(runningTotal());
     announceShownRows();
     closeChatObject(type, id);
 }
@@ -459,12 +464,12 @@ void FormConversationItemList::getCourseCounts(CourseCounts &counts) const
 
 uint FormConversationItemList::getUnreadTotal() const
 {
-    uint uTotal = 0;
+    quint64 uTotal = 0;
     for (const auto &entry : m_mapRows) {
         if (!entry.second->isMuted())
             uTotal += entry.second->getUnreadMsgNum();
     }
-    return uTotal;
+    return ConversationItem::saturatedCount(uTotal);
 }
 
 uint FormConversationItemList::getUnreadMsgNum(ChatFrameType type, uint id) const
