@@ -4,6 +4,9 @@
 #include <QPushButton>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <limits>
+
 #include "conversation/lastmessagetext.h"
 #include "features/urloaavatarwidget.h"
 #include "features/urltgroupavatarwidget.h"
@@ -92,7 +95,14 @@ int ConversationItem::getItemWidth()
 
 uint ConversationItem::getUnreadMsgNum() const
 {
-    return uint(m_setUnreadIds.size()) + m_uServerUnreadCount;
+    // The server's count comes off the network: saturate, never wrap to a
+    // small number that would hide the badge.
+    return saturatedCount(quint64(m_setUnreadIds.size()) + m_uServerUnreadCount);
+}
+
+uint ConversationItem::saturatedCount(quint64 uCount)
+{
+    return uint(std::min<quint64>(uCount, std::numeric_limits<uint>::max()));
 }
 
 void ConversationItem::updateAvatar() { }

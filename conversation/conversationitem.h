@@ -100,6 +100,8 @@ public:
     // The badge of an unread count: its text and width in pixels.
     static QString badgeText(uint uCount);
     static int badgeWidth(uint uCount);
+    // A count as a uint, the largest one where it does not fit.
+    static uint saturatedCount(quint64 uCount);
 
 protected:
     // The row form to refresh: w, else the bound widget; null when neither is
@@ -110,11 +112,11 @@ protected:
     void updateParts(QWidget *w, int parts, const int *pOrder, int nCount);
     virtual void updatePart(ConversationItemForm *pForm, int part);
 
-    // Part 4: the name label shows the name, or the id when it has none.
+    // PartName: the name label shows the name, or the id when it has none.
     void showName(ConversationItemForm *pForm);
-    // Part 8: asks for the last message again and shows it.
+    // PartLastMessage: asks for the last message again and shows it.
     void showLastMessage(ConversationItemForm *pForm);
-    // Part 16: the background colour; groups write the plain colour as rgb().
+    // PartBackground: the background colour; groups write the plain colour as rgb().
     void showBackground(ConversationItemForm *pForm, bool bGroupColours);
     // The red or grey count of friends and official accounts.
     void showCountBadge(ConversationItemForm *pForm);

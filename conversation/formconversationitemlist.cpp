@@ -50,7 +50,6 @@ FormConversationItemList::FormConversationItemList(QWidget *parent)
 FormConversationItemList::~FormConversationItemList()
 {
     if (m_pTreeView) {
-        m_pTreeView->disconnect(this);
         disconnect(m_pTreeView, nullptr, this, nullptr);
         m_pTreeView->cancelSort(this);
     }
@@ -60,9 +59,6 @@ FormConversationItemList::~FormConversationItemList()
     m_mapRows.clear();
     m_pRemembered = nullptr;
     delete m_pTreeView.data();
-    if (m_nTimerId != 0)
-        killTimer(m_nTimerId);
-    m_nTimerId = 0;
     if (--g_nListCount == 0) {
         delete g_pHub.data();
         g_pHub = nullptr;
@@ -86,8 +82,6 @@ void FormConversationItemList::init()
     m_pListLayout->setContentsMargins(0, 0, 0, 0);
 
     m_pTreeView = new CommonTreeView(this);
-    if (!m_pTreeView)
-        return;
     m_pListLayout->addWidget(m_pTreeView);
     m_pTreeView->show();
 
@@ -95,8 +89,7 @@ void FormConversationItemList::init()
         g_pHub = new ConversationMessage;
     connectHub();
     connectView();
-    if (m_nTimerId == 0)
-        m_nTimerId = startTimer(kSortTimerMs, Qt::CoarseTimer);
+    m_nTimerId = startTimer(kSortTimerMs, Qt::CoarseTimer);
 }
 
 void FormConversationItemList::connectHub()
@@ -162,7 +155,7 @@ void FormConversationItemList::loadRecentConversations(
         if (!pList)
             continue;
         pList->m_bLoading = false;
-        emit pList->notifyUpdateAllUnreadMsgNum(pList->m_uUnreadTotal);
+        emit pList->notifyUpdateAllUnreadMsgNum(pList->runningTotal());
     }
     if (!findChatObject(ChatFrameNotify, kNotifyChatId)
         && getOrCreateChatObject(ChatFrameNotify, kNotifyChatId)) {
@@ -237,11 +230,16 @@ void FormConversationItemList::recount(ConversationItem *pItem)
     pItem->setListCount(uCount);
 }
 
+uint FormConversationItemList::runningTotal() const
+{
+    return ConversationItem::saturatedCount(m_uUnreadTotal);
+}
+
 void FormConversationItemList::emitUnreadTotal(ConversationItem *pItem)
 {
     recount(pItem);
     if (!m_bLoading)
-        emit notifyUpdateAllUnreadMsgNum(m_uUnreadTotal);
+        emit notifyUpdateAllUnreadMsgNum(runningTotal());
 }
 
 void FormConversationItemList::refreshTouched(ConversationItem *pItem)
@@ -391,7 +389,7 @@ void FormConversationItemList::removeTreeItem(ChatFrameType type, uint id, bool 
     }
     if (ConversationPage *pPage = ConversationPage::instance())
         pPage->requesetClose(type, id);
-    emit notifyUpdateAllUnreadMsgNum(m_uUnreadTotal);
+    emit notifyUpdateAllUnreadMsgNum(runningTotal());
     announceShownRows();
     closeChatObject(type, id);
 }
@@ -459,12 +457,12 @@ void FormConversationItemList::getCourseCounts(CourseCounts &counts) const
 
 uint FormConversationItemList::getUnreadTotal() const
 {
-    uint uTotal = 0;
+    quint64 uTotal = 0;
     for (const auto &entry : m_mapRows) {
         if (!entry.second->isMuted())
             uTotal += entry.second->getUnreadMsgNum();
     }
-    return uTotal;
+    return ConversationItem::saturatedCount(uTotal);
 }
 
 uint FormConversationItemList::getUnreadMsgNum(ChatFrameType type, uint id) const
@@ -651,14 +649,13 @@ void FormConversationItemList::onNotifyRemoteMessage(
     if (!pItem)
         return;
     auto *pMsg = dynamic_cast<IChatMsg *>(pMessage);
+    const eChatMsgType kind = ChatMsgNoSummary;
     if (chatType == ChatFrameTgroup && pMsg && pMsg->GetRecallMark() != 0) {
         const QByteArray text = groupRecallText(id, pMsg->GetText(), pMsg->GetSenderID(),
             pMsg->GetRecallerID(), pMsg->GetRecallerName(), pMsg->GetRecallMark())
                                     .toUtf8();
-        const eChatMsgType kind = ChatMsgNoSummary;
         pItem->updateLastMsg(id, text.constData(), kind, false);
     } else {
-        const eChatMsgType kind = ChatMsgNoSummary;
         pItem->updateLastMsg(id, nullptr, kind, false);
     }
     pItem->updateItemWidget(nullptr, ConversationItem::PartAll);

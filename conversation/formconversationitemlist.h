@@ -144,6 +144,7 @@ private:
     void announceShownRows();
     // Takes the row's new unread count into the running total.
     void recount(ConversationItem *pItem);
+    uint runningTotal() const;
     // Recounts the row and announces the total.
     void emitUnreadTotal(ConversationItem *pItem);
     // The row's full refresh, moved up and the total announced.
@@ -175,7 +176,8 @@ private:
     qint64 m_nLastTimerSort = 0;
     std::size_t m_nAnnouncedShown = 0;
     // The unread total of the rows as last counted, kept by recount.
-    uint m_uUnreadTotal = 0;
+    // 64 bits, so that no sum of row counts wraps; announced saturated.
+    quint64 m_uUnreadTotal = 0;
     // While the recent conversations load, the total is announced once at
     // the end instead of once per row.
     bool m_bLoading = false;

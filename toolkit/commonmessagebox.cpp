@@ -83,45 +83,23 @@ void CommonMessageBox::setTitle(const QString &title)
 
 void CommonMessageBox::show()
 {
-    if (m_bShown)
+    if (m_pWnd)
         return;
-    m_bShown = true;
-    delete m_pWnd;
     m_pWnd = new CommonWnd<MessageBoxWindow>(1, 0, false);
     ClipedWindowForWin *window = m_pWnd->window();
     MessageBoxWindow *form = m_pWnd->client();
     if (!window || !form)
         return;
 
-    m_pWnd->setButtonFlags(CustomTitleBarWin::ButtonClose, true, false);
-    if (CustomTitleBarWin *bar = window->getTitleBar()) {
-        bar->setRightMargin(5);
-        bar->setTitleHeight(40);
-    }
-    m_pWnd->applyTitleBar();
-
-    if (m_pOwner)
-        window->setParent(m_pOwner->window(), window->windowFlags());
-    window->setWindowFlags(window->windowFlags() | Qt::Dialog);
-    window->setWindowModality(Qt::WindowModal);
-
-    auto *formLayout = new QHBoxLayout(form);
-    formLayout->setContentsMargins(0, 0, 0, 0);
-    setParent(form);
-    formLayout->addWidget(this);
+    m_pWnd->setDialogTitleBar(CustomTitleBarWin::ButtonClose, 5);
+    QWidget *ownerWindow = m_pOwner ? m_pOwner->window() : nullptr;
+    m_pWnd->makeModalOver(ownerWindow);
+    m_pWnd->fillForm(this);
     m_pWnd->setClientSize(width(), height());
-
-    if (m_pOwner) {
-        QWidget *ownerWindow = m_pOwner->window();
-        if (ownerWindow->isMinimized())
-            ownerWindow->showNormal();
-        ownerWindow->show();
-        const QRect o = ownerWindow->geometry();
-        window->setGeometry(o.x() + (o.width() - width()) / 2, o.y() + (o.height() - height()) / 2,
-            width(), height());
-    } else {
+    if (ownerWindow)
+        m_pWnd->centreOver(ownerWindow, size());
+    else
         m_pWnd->moveToCenter();
-    }
 
     m_pWindow = window;
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -131,31 +109,34 @@ void CommonMessageBox::show()
     window->show();
 }
 
-void CommonMessageBox::onClickedYes()
+void CommonMessageBox::answer(const std::function<void()> &announce)
 {
     if (!m_pWindow)
         return;
     m_bAnswered = true;
-    emit onEndByClickedYes(m_bCheckState);
-    m_pWindow->close();
+    // A slot may delete the box, or its owner and with it the window: hold
+    // the window by a pointer of our own, not through a member of the box.
+    const QPointer<QWidget> window = m_pWindow;
+    announce();
+    if (window)
+        window->close();
+}
+
+void CommonMessageBox::onClickedYes()
+{
+    answer([this] { emit onEndByClickedYes(m_bCheckState); });
 }
 
 void CommonMessageBox::onClickedNo()
 {
-    if (!m_pWindow)
-        return;
-    m_bAnswered = true;
-    emit onEndByClickedNo(m_bCheckState);
-    m_pWindow->close();
+    answer([this] { emit onEndByClickedNo(m_bCheckState); });
 }
 
 void CommonMessageBox::onClickedCustomOperation(int operationIndex)
 {
-    if (!m_pWindow)
-        return;
-    m_bAnswered = true;
-    emit onEndByClickedCustomOperation(operationIndex, m_bCheckState, nullptr);
-    m_pWindow->close();
+    answer([this, operationIndex] {
+        emit onEndByClickedCustomOperation(operationIndex, m_bCheckState, nullptr);
+    });
 }
 
 void CommonMessageBox::onCheckStateChanged(bool checked)

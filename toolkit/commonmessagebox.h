@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class MessageBoxWindow;
 template<class T> class CommonWnd;
 
@@ -53,13 +55,15 @@ public slots:
 
 private:
     void endWithoutAnswer();
+    // Marks the box answered, lets `announce` emit the answer, then closes
+    // the window if it is still there.
+    void answer(const std::function<void()> &announce);
 
     int m_nButtonSet;
     QPointer<MessageBoxClient> m_pClient;
     QPointer<QWidget> m_pOwner;
     QPointer<QWidget> m_pWindow;
     CommonWnd<MessageBoxWindow> *m_pWnd = nullptr;
-    bool m_bShown = false;
     bool m_bCheckState = false;
     bool m_bAnswered = false;
 };

@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QScreen>
 #include <QStackedLayout>
 
@@ -112,6 +113,50 @@ void CommonWndBase::applyTitleBar()
         return;
     m_pWindow->getTitleBar()->apply();
     m_pWindow->relayoutTitleBar();
+}
+
+void CommonWndBase::setDialogTitleBar(unsigned flags, int rightMargin)
+{
+    setButtonFlags(flags, true, false);
+    if (CustomTitleBarWin *bar = m_pWindow ? m_pWindow->getTitleBar() : nullptr) {
+        bar->setRightMargin(rightMargin);
+        bar->setTitleHeight(40);
+    }
+    applyTitleBar();
+}
+
+void CommonWndBase::makeModalOver(QWidget *ownerWindow)
+{
+    if (!m_pWindow)
+        return;
+    if (ownerWindow) {
+        m_pWindow->setParent(ownerWindow, m_pWindow->windowFlags());
+        if (ownerWindow->isMinimized())
+            ownerWindow->showNormal();
+        ownerWindow->show();
+    }
+    m_pWindow->setWindowFlags(m_pWindow->windowFlags() | Qt::Dialog);
+    m_pWindow->setWindowModality(Qt::WindowModal);
+}
+
+void CommonWndBase::fillForm(QWidget *content)
+{
+    QWidget *host = form();
+    if (!host || !content)
+        return;
+    auto *layout = new QHBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    content->setParent(host);
+    layout->addWidget(content);
+}
+
+void CommonWndBase::centreOver(const QWidget *ownerWindow, const QSize &size)
+{
+    if (!m_pWindow || !ownerWindow)
+        return;
+    const QRect o = ownerWindow->geometry();
+    m_pWindow->setGeometry(o.x() + (o.width() - size.width()) / 2,
+        o.y() + (o.height() - size.height()) / 2, size.width(), size.height());
 }
 
 void CommonWndBase::show()

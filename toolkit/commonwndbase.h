@@ -6,6 +6,7 @@
 #include <functional>
 
 class ClipedWindowForWin;
+class QSize;
 class QWidget;
 
 // Everything a hosted-window container does that does not depend on the
@@ -23,6 +24,17 @@ public:
     // the maximise button (resizableFromFlags) or as `resizable` says.
     void setButtonFlags(unsigned flags, bool resizableFromFlags, bool resizable);
     void applyTitleBar();
+    // The title bar of the library's dialogs: the given buttons, 40 px high,
+    // the given right margin, applied; the window is resizable only with a
+    // maximise button.
+    void setDialogTitleBar(unsigned flags, int rightMargin);
+    // Makes the window a window-modal dialog over ownerWindow, which is
+    // brought back from the taskbar first so that the user sees what asks.
+    void makeModalOver(QWidget *ownerWindow);
+    // Lays content over the whole hosted form.
+    void fillForm(QWidget *content);
+    // Gives the window the size and centres it on ownerWindow.
+    void centreOver(const QWidget *ownerWindow, const QSize &size);
 
     // The window, or null once it is gone.
     ClipedWindowForWin *window() const { return m_pWindow; }

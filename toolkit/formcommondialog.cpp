@@ -180,29 +180,10 @@ void FormCommonDialog::createWindow(int titleBarButtons, bool translucent)
     if (!window || !form)
         return;
 
-    m_pWnd->setButtonFlags(unsigned(titleBarButtons), true, false);
-    if (CustomTitleBarWin *bar = window->getTitleBar()) {
-        bar->setRightMargin(15);
-        bar->setTitleHeight(40);
-    }
-    m_pWnd->applyTitleBar();
-
-    if (!m_bNoModal) {
-        if (m_pOwner) {
-            QWidget *ownerWindow = m_pOwner->window();
-            window->setParent(ownerWindow, window->windowFlags());
-            if (ownerWindow->isMinimized())
-                ownerWindow->showNormal();
-            ownerWindow->show();
-        }
-        window->setWindowFlags(window->windowFlags() | Qt::Dialog);
-        window->setWindowModality(Qt::WindowModal);
-    }
-
-    auto *formLayout = new QHBoxLayout(form);
-    formLayout->setContentsMargins(0, 0, 0, 0);
-    setParent(form);
-    formLayout->addWidget(this);
+    m_pWnd->setDialogTitleBar(unsigned(titleBarButtons), 15);
+    if (!m_bNoModal)
+        m_pWnd->makeModalOver(m_pOwner ? m_pOwner->window() : nullptr);
+    m_pWnd->fillForm(this);
 }
 
 void FormCommonDialog::placeWindow(int titleBarButtons)
@@ -211,11 +192,8 @@ void FormCommonDialog::placeWindow(int titleBarButtons)
     if (!window)
         return;
     m_pWnd->setClientSize(width(), height());
-    if (m_pOwner) {
-        const QRect o = m_pOwner->window()->geometry();
-        window->setGeometry(o.x() + (o.width() - width()) / 2, o.y() + (o.height() - height()) / 2,
-            width(), height());
-    }
+    if (m_pOwner)
+        m_pWnd->centreOver(m_pOwner->window(), size());
     m_pWindow = window;
 
     int buttons = 0;

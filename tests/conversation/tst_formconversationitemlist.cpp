@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 #include "conversation/conversationitem.h"
@@ -82,6 +83,7 @@ private slots:
     void periodicSortWaitsFourteenSeconds();
     void listsRefuseTypesOutsideTheirMask();
     void serverCountsSkipTheSelectedRow();
+    void hugeServerCountsSaturate();
     void openReportOnlyForOfficialAccounts();
     void selectionOpensAndClickClears();
     void showChatAddsSelectsAndAsksTheServer();
@@ -561,6 +563,39 @@ void TestFormConversationItemList::serverCountsSkipTheSelectedRow()
 
     emit pHub->notifyBuddyClearUnread(20002);
     QCOMPARE(list.getUnreadTotal(), 6u);
+}
+
+// Counts from the server are taken as they come; a row or the total may
+// saturate but never wrap round to a small number.
+void TestFormConversationItemList::hugeServerCountsSaturate()
+{
+    QVERIFY(ConversationKernel()
+                .buddy(20001, "Ann")
+                .buddy(20002, "Bob")
+                .recent("buddy", 20001, 100)
+                .recent("buddy", 20002, 100)
+                .load());
+    FormConversationItemList list;
+    list.setTypeMask(26);
+    FormConversationItemList::loadRecentConversations({&list});
+    ConversationMessage *pHub = FormConversationItemList::sharedHub();
+    QSignalSpy totals(&list, &FormConversationItemList::notifyUpdateAllUnreadMsgNum);
+    const uint uMax = std::numeric_limits<uint>::max();
+
+    emit pHub->notifyBuddyUnreadMsgNumRsp(20001, uMax);
+    list.onNotifyRemoteMessage(ChatFrameBuddy, 20001, buddyMessage(20001, 71), false);
+    QCOMPARE(list.getUnreadMsgNum(ChatFrameBuddy, 20001), uMax);
+    QCOMPARE(ConversationItem::badgeText(list.getUnreadMsgNum(ChatFrameBuddy, 20001)),
+        QStringLiteral("99+"));
+
+    emit pHub->notifyBuddyUnreadMsgNumRsp(20002, 2);
+    QCOMPARE(totals.last().at(0).toUInt(), uMax);
+    QCOMPARE(list.getUnreadTotal(), uMax);
+
+    // Once the huge count is read, the total is exact again.
+    emit pHub->notifyBuddyClearUnread(20001);
+    QCOMPARE(totals.last().at(0).toUInt(), 2u);
+    QCOMPARE(list.getUnreadTotal(), 2u);
 }
 
 void TestFormConversationItemList::openReportOnlyForOfficialAccounts()

@@ -12,6 +12,10 @@
 
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 // Counts the times its window is blocked by a modal one.
@@ -41,6 +45,7 @@ class tst_CommonMessageBox : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void buttonSets_data();
     void buttonSets();
     void clickAnswersOnce_data();
@@ -50,7 +55,18 @@ private slots:
     void outsideTextStaysPlain();
     void modalOverTheOwner();
     void deletedByItsCreator();
+    void answerSlotDeletes_data();
+    void answerSlotDeletes();
 };
+
+void tst_CommonMessageBox::initTestCase()
+{
+#if defined(M_PERTURB)
+    // Freed memory is scribbled over, so that a box touched after a slot
+    // deleted it fails here instead of reading stale values.
+    mallopt(M_PERTURB, 0xa5);
+#endif
+}
 
 void tst_CommonMessageBox::buttonSets_data()
 {
@@ -223,6 +239,40 @@ void tst_CommonMessageBox::deletedByItsCreator()
     delete box;
     QVERIFY(!window);
     QCOMPARE(no.count(), 1);
+}
+
+void tst_CommonMessageBox::answerSlotDeletes_data()
+{
+    QTest::addColumn<bool>("deleteOwner");
+    QTest::addRow("the box") << false;
+    QTest::addRow("the owner, and so the box") << true;
+}
+
+// A caller commonly reacts to the answer by deleting what asked; the box must
+// not touch itself or its window once the slot has returned.
+void tst_CommonMessageBox::answerSlotDeletes()
+{
+    QFETCH(bool, deleteOwner);
+    auto *owner = new QWidget;
+    owner->setGeometry(50, 40, 700, 500);
+    owner->show();
+    QPointer<CommonMessageBox> box = new CommonMessageBox(owner, 2);
+    box->show();
+    QPointer<QWidget> window = box->boxWindow();
+    QPointer<QWidget> guardOwner = owner;
+    int answers = 0;
+    connect(box.data(), &CommonMessageBox::onEndByClickedYes, this, [&] {
+        ++answers;
+        if (deleteOwner)
+            delete guardOwner.data();
+        else
+            delete box.data();
+    });
+    child<PlatformPushButtonBig>(box, "btnYes")->click();
+    QVERIFY(!box);
+    QVERIFY(!window);
+    QCOMPARE(answers, 1);
+    delete guardOwner.data();
 }
 
 QTEST_MAIN(tst_CommonMessageBox)
