@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMetaMethod>
-#include <QTemporaryDir>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QWebChannel>
 #include <QWebEnginePage>
@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "settings/settings.h"
 #include "webview/webchannelojbect.h"
 #include "webview/webviewpc.h"
 #include "webview/zbwebcombinationwidget.h"
@@ -132,12 +133,31 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
 
-    QTemporaryDir dir;
-    QFile file(dir.filePath("bench.html"));
-    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(kPage) < 0)
+    // The client answers page commands only from its own web domains; the
+    // page is served on loopback under a host the settings count as own.
+    if (!Settings::instance()->loadJson(R"({"loopbackHosts": ["localhost"]})"))
         return 1;
-    file.close();
-    const QUrl url = QUrl::fromLocalFile(file.fileName());
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost))
+        return 1;
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server] {
+        while (QTcpSocket *socket = server.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                const QByteArray request = socket->property("request").toByteArray()
+                    + socket->readAll();
+                socket->setProperty("request", request);
+                if (!request.contains("\r\n\r\n"))
+                    return;
+                const QByteArray body(kPage);
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
+                              "Connection: close\r\nContent-Length: "
+                              + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            });
+        }
+    });
+    const QUrl url(QStringLiteral("http://localhost:%1/bench.html").arg(server.serverPort()));
 
     auto *widget = new ZBWebCombinationWidget;
     widget->setProfileOptions(false, false);
