@@ -269,6 +269,25 @@ public:
     }
 };
 
+// Median and worst of one wheel notch's worth of scrolling, through to the
+// repaint of the viewport, from the middle of the list.
+void scrollSteps(QScrollBar *bar, QWidget *view, const QString &prefix, const QString &n)
+{
+    QElapsedTimer timer;
+    bar->setValue(bar->maximum() / 2);
+    flushPaint(view);
+    std::vector<double> steps;
+    for (int i = 0; i < kScrollSteps; ++i) {
+        timer.start();
+        bar->setValue(bar->value() + kNotchPx);
+        flushPaint(view);
+        steps.push_back(elapsedUs(timer) / 1000.0);
+    }
+    const Stats step = stats(steps);
+    figure(prefix + QStringLiteral(".scroll_ms.median.") + n, step.median, "ms");
+    figure(prefix + QStringLiteral(".scroll_ms.worst.") + n, step.worst, "ms");
+}
+
 void benchTree(int count, std::vector<RowData> rows, bool printVisible)
 {
     const QString n = QString::number(count);
@@ -312,18 +331,7 @@ void benchTree(int count, std::vector<RowData> rows, bool printVisible)
     figure(QStringLiteral("tree.move_top_us.worst.") + n, move.worst, "us");
 
     CommonScrollBar *bar = view->scrollBar();
-    bar->setValue(bar->maximum() / 2);
-    flushPaint(view.get());
-    std::vector<double> steps;
-    for (int i = 0; i < kScrollSteps; ++i) {
-        timer.restart();
-        bar->setValue(bar->value() + kNotchPx);
-        flushPaint(view.get());
-        steps.push_back(elapsedUs(timer) / 1000.0);
-    }
-    const Stats step = stats(steps);
-    figure(QStringLiteral("tree.scroll_ms.median.") + n, step.median, "ms");
-    figure(QStringLiteral("tree.scroll_ms.worst.") + n, step.worst, "ms");
+    scrollSteps(bar, view.get(), QStringLiteral("tree"), n);
 
     // Through the whole list, about five rows a step, landing between rows.
     int mostShown = 0;
@@ -423,19 +431,7 @@ void benchListView(int count, const std::vector<RowData> &rows)
     figure(QStringLiteral("listview.move_top_us.median.") + n, move.median, "us");
     figure(QStringLiteral("listview.move_top_us.worst.") + n, move.worst, "us");
 
-    QScrollBar *bar = view->verticalScrollBar();
-    bar->setValue(bar->maximum() / 2);
-    flushPaint(view.get());
-    std::vector<double> steps;
-    for (int i = 0; i < kScrollSteps; ++i) {
-        timer.restart();
-        bar->setValue(bar->value() + kNotchPx);
-        flushPaint(view.get());
-        steps.push_back(elapsedUs(timer) / 1000.0);
-    }
-    const Stats step = stats(steps);
-    figure(QStringLiteral("listview.scroll_ms.median.") + n, step.median, "ms");
-    figure(QStringLiteral("listview.scroll_ms.worst.") + n, step.worst, "ms");
+    scrollSteps(view->verticalScrollBar(), view.get(), QStringLiteral("listview"), n);
     view.reset();
     proxy.reset();
     model.reset();
