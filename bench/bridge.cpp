@@ -41,9 +41,9 @@ public slots:
     void invoke(const QString &msg, const QString &param, const QString &funID)
     {
         Q_UNUSED(msg)
-        m_pPage->runJavaScript(QStringLiteral("callbackFromClient('%1', '%2', 0)")
-                                   .arg(funID, QString(param).replace('\\', "\\\\")
-                                                   .replace('\'', "\\'")));
+        m_pPage->runJavaScript(
+            QStringLiteral("callbackFromClient('%1', '%2', 0)")
+                .arg(funID, QString(param).replace('\\', "\\\\").replace('\'', "\\'")));
     }
 
 private:
@@ -144,15 +144,15 @@ int main(int argc, char *argv[])
         while (QTcpSocket *socket = server.nextPendingConnection()) {
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-                const QByteArray request = socket->property("request").toByteArray()
-                    + socket->readAll();
+                const QByteArray request
+                    = socket->property("request").toByteArray() + socket->readAll();
                 socket->setProperty("request", request);
                 if (!request.contains("\r\n\r\n"))
                     return;
                 const QByteArray body(kPage);
                 socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
                               "Connection: close\r\nContent-Length: "
-                              + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                    + QByteArray::number(body.size()) + "\r\n\r\n" + body);
                 socket->disconnectFromHost();
             });
         }
@@ -164,12 +164,12 @@ int main(int argc, char *argv[])
     widget->resize(400, 300);
     widget->show();
     QObject::connect(widget, &ZBWebCombinationWidget::jsInvoke, widget,
-                     [widget](const QString &, const QString &param, const QString &funID) {
-                         widget->callbackFromClient(0, funID, param);
-                     });
+        [widget](const QString &, const QString &param, const QString &funID) {
+            widget->callbackFromClient(0, funID, param);
+        });
     bool loaded = false;
-    QObject::connect(widget, &ZBWebCombinationWidget::loadFinished, widget,
-                     [&loaded](bool ok) { loaded = ok; });
+    QObject::connect(
+        widget, &ZBWebCombinationWidget::loadFinished, widget, [&loaded](bool ok) { loaded = ok; });
     widget->loadUrl(url.toString(), true);
 
     QWebEngineProfile echoProfile;
@@ -193,8 +193,8 @@ int main(int argc, char *argv[])
     echoView.resize(400, 300);
     echoView.show();
     bool echoLoaded = false;
-    QObject::connect(&echoPage, &QWebEnginePage::loadFinished,
-                     [&echoLoaded](bool ok) { echoLoaded = ok; });
+    QObject::connect(
+        &echoPage, &QWebEnginePage::loadFinished, [&echoLoaded](bool ok) { echoLoaded = ok; });
     echoPage.load(url);
 
     if (!waitFor([&] { return loaded && echoLoaded; })) {

@@ -16,8 +16,7 @@
 
 namespace {
 
-template <class Work>
-double millisecondsPerRun(int runs, Work work)
+template<class Work> double millisecondsPerRun(int runs, Work work)
 {
     QElapsedTimer timer;
     timer.start();
@@ -35,8 +34,8 @@ QString writePhoto(const QString &path)
     gradient.setColorAt(1, QColor(250, 180, 60));
     painter.fillRect(photo.rect(), gradient);
     for (int i = 0; i < 400; ++i)
-        painter.fillRect((i * 97) % 4000, (i * 61) % 3000, 120, 80,
-                         QColor::fromHsv(i % 360, 200, 220));
+        painter.fillRect(
+            (i * 97) % 4000, (i * 61) % 3000, 120, 80, QColor::fromHsv(i % 360, 200, 220));
     painter.end();
     photo.save(path, "JPG", 90);
     return path;
@@ -55,7 +54,7 @@ int main(int argc, char *argv[])
     const double scaled = millisecondsPerRun(runs, [&] { loadScaledPixmap(path, limit); });
     const double whole = millisecondsPerRun(runs, [&] {
         QPixmap(path).scaled(fitImageSize(QSize(4000, 3000), limit), Qt::IgnoreAspectRatio,
-                             Qt::SmoothTransformation);
+            Qt::SmoothTransformation);
     });
     std::printf("figure: photo_scaled_decode %.2f ms\n", scaled);
     std::printf("figure: photo_whole_decode_then_scale %.2f ms (reference)\n", whole);

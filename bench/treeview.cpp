@@ -54,8 +54,8 @@ const QVector<QPixmap> &avatars()
 {
     static const QVector<QPixmap> s_avatars = [] {
         QVector<QPixmap> list;
-        const QColor colours[] = {"#4e79a7", "#f28e2b", "#e15759", "#76b7b2",
-                                  "#59a14f", "#edc948", "#b07aa1", "#ff9da7"};
+        const QColor colours[] = {
+            "#4e79a7", "#f28e2b", "#e15759", "#76b7b2", "#59a14f", "#edc948", "#b07aa1", "#ff9da7"};
         for (const QColor &colour : colours) {
             QPixmap pixmap(40, 40);
             pixmap.fill(Qt::transparent);
@@ -91,12 +91,12 @@ void paintRow(QPainter &painter, const QRect &rect, const RowData &row)
     painter.setPen(QColor(30, 30, 30));
     const QFontMetrics nameMetrics(nameFont);
     painter.drawText(QRect(textLeft, rect.top() + 12, textRight - textLeft, 22), Qt::AlignLeft,
-                     nameMetrics.elidedText(row.name, Qt::ElideRight, textRight - textLeft));
+        nameMetrics.elidedText(row.name, Qt::ElideRight, textRight - textLeft));
     painter.setFont(smallFont);
     painter.setPen(QColor(130, 130, 130));
     const QFontMetrics smallMetrics(smallFont);
     painter.drawText(QRect(textLeft, rect.top() + 38, textRight - textLeft, 20), Qt::AlignLeft,
-                     smallMetrics.elidedText(row.preview, Qt::ElideRight, textRight - textLeft));
+        smallMetrics.elidedText(row.preview, Qt::ElideRight, textRight - textLeft));
     const QString time = QDateTime::fromMSecsSinceEpoch(row.time).toString(QStringLiteral("HH:mm"));
     painter.drawText(QRect(rect.right() - 60, rect.top() + 12, 48, 20), Qt::AlignRight, time);
     if (row.badge > 0) {
@@ -107,7 +107,7 @@ void paintRow(QPainter &painter, const QRect &rect, const RowData &row)
         painter.drawRoundedRect(dot, 9, 9);
         painter.setPen(Qt::white);
         painter.drawText(dot, Qt::AlignCenter,
-                         row.badge > 99 ? QStringLiteral("99+") : QString::number(row.badge));
+            row.badge > 99 ? QStringLiteral("99+") : QString::number(row.badge));
     }
 }
 
@@ -180,8 +180,8 @@ void showExposed(QWidget *widget)
     widget->show();
     QElapsedTimer wait;
     wait.start();
-    while ((!widget->windowHandle() || !widget->windowHandle()->isExposed())
-           && wait.elapsed() < 5000)
+    while (
+        (!widget->windowHandle() || !widget->windowHandle()->isExposed()) && wait.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
@@ -304,8 +304,8 @@ void benchTree(int count, std::vector<RowData> rows, bool printVisible)
     items.reserve(rows.size());
     for (RowData &data : rows) {
         items.push_back(new BenchRow(std::move(data)));
-        view->insertItem(CommonTreeViewItem::kRootHandle, items.back(),
-                         CommonTreeViewItem::kLastHandle, false);
+        view->insertItem(
+            CommonTreeViewItem::kRootHandle, items.back(), CommonTreeViewItem::kLastHandle, false);
     }
     view->requestSort(CommonTreeViewItem::kRootHandle, &sorter, true);
     view->repaint();
@@ -359,7 +359,7 @@ class RowDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
+        const QModelIndex &index) const override
     {
         RowData row;
         row.name = index.data(Qt::DisplayRole).toString();

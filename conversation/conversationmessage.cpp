@@ -421,8 +421,7 @@ void ConversationMessage::handleJoinFailure(
     }
     if (usResult == kJoinResultForbidGuest) {
         if (pWindow)
-            pShell->showMessageBox(
-                pWindow, kMessageBoxIKnown, tr("Tgroup_ForbidGuest"), QString());
+            pShell->showMessageBox(pWindow, kMessageBoxIKnown, tr("Tgroup_ForbidGuest"), QString());
         return;
     }
     if (!Settings::checkApptype(32)) {
@@ -532,8 +531,7 @@ void ConversationMessage::OnAddStickySessionResponse(int iResult)
             "ConversationMessage::OnAddStickySessionResponse");
 }
 
-void ConversationMessage::OnAddStickySessionNotify(
-    int iKernelChatType, unsigned uId, bool bTopmost)
+void ConversationMessage::OnAddStickySessionNotify(int iKernelChatType, unsigned uId, bool bTopmost)
 {
     emit notifyAddTreeItem(toChatFrameType(iKernelChatType), uId, SortTypeImmediate, bTopmost);
 }

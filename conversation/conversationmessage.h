@@ -108,9 +108,9 @@ protected:
     void OnTgroupListActivityInfoNotify(unsigned uGroupId) override;
     // IMessageTgroupDissolveObserver
     void OnTgroupDissolveResponse(unsigned uGroupId, unsigned short usResult) override;
-    void OnTgroupDissolveNotify(unsigned uGroupId, unsigned uOperatorId,
-        const char *lpOperatorName, const char *lpTgroupName, unsigned uTime,
-        unsigned short usReason, bool bByManager) override;
+    void OnTgroupDissolveNotify(unsigned uGroupId, unsigned uOperatorId, const char *lpOperatorName,
+        const char *lpTgroupName, unsigned uTime, unsigned short usReason,
+        bool bByManager) override;
     // IMessageTgroupMemberShipObserver
     void OnTgroupMemberShip3(unsigned uGroupId, unsigned uUserId) override;
     void OnTgroupMemberShip4(unsigned uGroupId, unsigned short usResult) override;
@@ -130,8 +130,7 @@ protected:
     void OnMuteGroupNotify(unsigned uGroupId) override;
     void OnMuteGroupResponse(unsigned uGroupId, unsigned char ucFailed) override;
     // IMessageTgroupChatMsgCfgObserver
-    void OnTgroupChatMsgCfgResponse(
-        unsigned uGroupId, unsigned uConfig, unsigned uResult) override;
+    void OnTgroupChatMsgCfgResponse(unsigned uGroupId, unsigned uConfig, unsigned uResult) override;
     void OnTgroupChatMsgCfgNotify(unsigned uGroupId) override;
     // IMessageTgroupJoinObserver
     void OnTgroupJoinByIDResponse(unsigned uGroupId, unsigned short usResult, const char *lpText1,

@@ -22,13 +22,14 @@ public:
     virtual void closeChatForm(ChatFrameType type, unsigned id) = 0;
     // The main window's frame; null while there is no main window.
     virtual QWidget *getMainForm() = 0;
-    virtual void openJumpUrl(const QString &url, bool withToken, FormMainTabType tab,
-                             bool external) = 0;
+    virtual void openJumpUrl(const QString &url, bool withToken, FormMainTabType tab, bool external)
+        = 0;
     // Shows a message box owned by pOwner, window-modal over it, and returns
     // at once; nobody waits for the answer. A null title keeps the box's own
     // caption; the content is plain text.
-    virtual void showMessageBox(QWidget *pOwner, int buttonSet, const QString &title,
-                                const QString &content) = 0;
+    virtual void showMessageBox(
+        QWidget *pOwner, int buttonSet, const QString &title, const QString &content)
+        = 0;
     // The page the left bar remembers as selected (a FormMainTabType); -1
     // while there is no left bar.
     virtual int leftBarRememberedPage() { return -1; }

@@ -3,8 +3,8 @@
 #include <QString>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "settings/settings.h"
 #include "toolkit/customevent.h"
@@ -32,14 +32,13 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString address =
-        QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
+    const QString address = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
     const AppSchemeAction action = AppScheme::parse(address);
     AppScheme::commandOf(address);
 
     const QString scheme = AppScheme::schemeOf(address);
-    const bool ours = scheme == QLatin1String("deredazi")
-        || scheme == QLatin1String("veduzoderuvor");
+    const bool ours
+        = scheme == QLatin1String("deredazi") || scheme == QLatin1String("veduzoderuvor");
     // Recognised by the address's own scheme, never by a word inside it.
     require(!action.taken() || ours, "taken without an app scheme", address);
     if (action.kind == AppSchemeAction::PageCommand || action.kind == AppSchemeAction::OpenWindow)

@@ -59,18 +59,31 @@ int decodeLiteral(const QString &script, int pos, QString *out)
         const ushort e = script.at(i).unicode();
         ++i;
         switch (e) {
-        case 'n': out->append(QLatin1Char('\n')); break;
-        case 'r': out->append(QLatin1Char('\r')); break;
-        case 't': out->append(QLatin1Char('\t')); break;
-        case 'b': out->append(QLatin1Char('\b')); break;
-        case 'f': out->append(QLatin1Char('\f')); break;
-        case 'v': out->append(QLatin1Char('\v')); break;
+        case 'n':
+            out->append(QLatin1Char('\n'));
+            break;
+        case 'r':
+            out->append(QLatin1Char('\r'));
+            break;
+        case 't':
+            out->append(QLatin1Char('\t'));
+            break;
+        case 'b':
+            out->append(QLatin1Char('\b'));
+            break;
+        case 'f':
+            out->append(QLatin1Char('\f'));
+            break;
+        case 'v':
+            out->append(QLatin1Char('\v'));
+            break;
         case '0':
             if (i < script.size() && hexValue(script.at(i)) >= 0 && hexValue(script.at(i)) < 10)
                 fail("octal escape");
             out->append(QChar(0));
             break;
-        case 'x': case 'u': {
+        case 'x':
+        case 'u': {
             const int digits = e == 'x' ? 2 : 4;
             if (e == 'u' && i < script.size() && script.at(i) == QLatin1Char('{'))
                 fail("code point escape not expected");

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     PageCommand::Command command = PageCommand::lookup(name);
     if (command != PageCommand::Unknown) {
         require(name.compare(PageCommand::nameOf(command), Qt::CaseInsensitive) == 0,
-                "a name matched another command");
+            "a name matched another command");
     } else if (size > 0) {
         // Unknown names still exercise a command's decoding, chosen by the first byte.
         command = PageCommand::Command(1 + data[0] % PageCommand::DeviceManagement);
@@ -55,15 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     if (command == PageCommand::OpenWindow && args.parsed) {
         // However url and title read, the window gets exactly its four fields.
-        const QString text =
-            PageCommand::windowFields(args.url, args.title, args.width, args.height);
+        const QString text
+            = PageCommand::windowFields(args.url, args.title, args.width, args.height);
         const FieldText::Fields fields = FieldText::decode(text);
         require(fields.size() == 4, "window fields added or lost");
         require(fields.at(0).first == QLatin1String("url")
-                    && fields.at(1).first == QLatin1String("title")
-                    && fields.at(2).first == QLatin1String("width")
-                    && fields.at(3).first == QLatin1String("height"),
-                "window field names changed");
+                && fields.at(1).first == QLatin1String("title")
+                && fields.at(2).first == QLatin1String("width")
+                && fields.at(3).first == QLatin1String("height"),
+            "window field names changed");
         if (survivesUtf8(args.url))
             require(fields.at(0).second == args.url, "window url changed");
         if (survivesUtf8(args.title))

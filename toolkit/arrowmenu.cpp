@@ -74,7 +74,7 @@ QWidget *createFrame(int position, QWidget *parent)
 bool isButtonOrSlider(const QObject *object)
 {
     return qobject_cast<const QAbstractButton *>(object)
-           || qobject_cast<const QAbstractSlider *>(object);
+        || qobject_cast<const QAbstractSlider *>(object);
 }
 
 } // namespace
@@ -199,7 +199,7 @@ bool ArrowMenu::addItem(int itemId, const QString &text)
 }
 
 bool ArrowMenu::addIconItem(int itemId, const QString &icon, const QString &hoverIcon,
-                            const QString &disabledIcon, const QString &text, bool redPoint)
+    const QString &disabledIcon, const QString &text, bool redPoint)
 {
     if (findItem(itemId))
         return false;
@@ -226,8 +226,8 @@ ArrowMenu *ArrowMenu::addSubMenu(int itemId, const QString &text)
     if (Item *existing = findItem(itemId))
         return existing->subMenu;
     Item *item = appendItem(itemId, text);
-    auto *sub = new ArrowMenu(m_bTopLevel ? nullptr : parentWidget(), RightNoArrow,
-                              takeNextId(), false);
+    auto *sub
+        = new ArrowMenu(m_bTopLevel ? nullptr : parentWidget(), RightNoArrow, takeNextId(), false);
     sub->m_pParentMenu = this;
     sub->m_pHoverOverlay->setStyleSheet(m_pHoverOverlay->styleSheet());
     sub->hide();
@@ -333,8 +333,8 @@ QRect ArrowMenu::availableArea() const
     if (!top || top == this)
         return QRect(0, 0, 1000, 1000);
     return QRect(m_windowMargins.left(), m_windowMargins.top(),
-                 top->width() - m_windowMargins.left() - m_windowMargins.right(),
-                 top->height() - m_windowMargins.top() - m_windowMargins.bottom());
+        top->width() - m_windowMargins.left() - m_windowMargins.right(),
+        top->height() - m_windowMargins.top() - m_windowMargins.bottom());
 }
 
 QPoint ArrowMenu::anchorPoint(const QWidget *anchor) const
@@ -489,7 +489,7 @@ void ArrowMenu::popupAtWidget(QWidget *anchor, bool hoverMode, const QPoint &off
         flipped = m_nArrowPosition + 2;
         horizontal = false;
     } else if ((m_nArrowPosition == BelowArrowUp || m_nArrowPosition == BelowNoArrow)
-               && target.y() + h > area.y() + area.height()) {
+        && target.y() + h > area.y() + area.height()) {
         flipped = m_nArrowPosition - 2;
         horizontal = false;
     }
@@ -792,8 +792,8 @@ void ArrowMenu::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_pMask->raise();
     m_pMask->setGeometry(m_margins.left(), m_margins.top() - 7,
-                         width() - m_margins.left() - m_margins.right(),
-                         height() + 15 - m_margins.top() - m_margins.bottom());
+        width() - m_margins.left() - m_margins.right(),
+        height() + 15 - m_margins.top() - m_margins.bottom());
 }
 
 void ArrowMenu::closeTree()

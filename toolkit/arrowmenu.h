@@ -46,7 +46,7 @@ public:
 
     bool addItem(int itemId, const QString &text);
     bool addIconItem(int itemId, const QString &icon, const QString &hoverIcon,
-                     const QString &disabledIcon, const QString &text, bool redPoint);
+        const QString &disabledIcon, const QString &text, bool redPoint);
     // The sub-menu opened by item itemId: made, hidden, when the item is new.
     ArrowMenu *addSubMenu(int itemId, const QString &text);
     void setItemEnabled(int itemId, bool enabled);
@@ -83,7 +83,8 @@ private slots:
     void onSubMenuIemClicked(int menuId, int itemId);
 
 private:
-    struct Item {
+    struct Item
+    {
         int itemId = -1;
         int kind = 0;
         QString text;

@@ -6,8 +6,7 @@
 
 namespace {
 
-template <class Layout>
-Layout *bareLayout(QWidget *on)
+template<class Layout> Layout *bareLayout(QWidget *on)
 {
     auto *layout = new Layout(on);
     layout->setSpacing(0);
@@ -37,9 +36,8 @@ ArrowMenuFrame::ArrowMenuFrame(QWidget *parent)
 {
 }
 
-DpiBorderImageWidget *ArrowMenuFrame::addPiece(QWidget *parent, const char *name,
-                                               const char *image, int top, int right,
-                                               int bottom, int left)
+DpiBorderImageWidget *ArrowMenuFrame::addPiece(
+    QWidget *parent, const char *name, const char *image, int top, int right, int bottom, int left)
 {
     auto *piece = new DpiBorderImageWidget(parent);
     piece->setObjectName(QLatin1String(name));

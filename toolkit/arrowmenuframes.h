@@ -19,7 +19,7 @@ protected:
     // A piece named name drawing image with the border widths top, right,
     // bottom, left (the same numbers slice the image).
     DpiBorderImageWidget *addPiece(QWidget *parent, const char *name, const char *image, int top,
-                                   int right, int bottom, int left);
+        int right, int bottom, int left);
 };
 
 // Menu below the point, arrow up.

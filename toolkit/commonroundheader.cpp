@@ -26,7 +26,7 @@ void CommonRoundHeader::onPixmapLoadFromFile(int taskId, const QPixmap &pixmap)
     if (taskId != m_nTaskId)
         return;
     disconnect(PixmapFactory::instance(), &PixmapFactory::onPixmapLoadFromFile, this,
-               &CommonRoundHeader::onPixmapLoadFromFile);
+        &CommonRoundHeader::onPixmapLoadFromFile);
     m_pixSource = pixmap;
     update();
 }

@@ -77,10 +77,10 @@ qint64 CommonScrollBar::now() const
 }
 
 void CommonScrollBar::setScrollParams(int distanceScale, int speedLimit, int tailThreshold,
-                                      int tailRepeat, int flingDivisor, int tailDecay)
+    int tailRepeat, int flingDivisor, int tailDecay)
 {
-    const int values[6] = {distanceScale, speedLimit,   tailThreshold,
-                           tailRepeat,    flingDivisor, tailDecay};
+    const int values[6]
+        = {distanceScale, speedLimit, tailThreshold, tailRepeat, flingDivisor, tailDecay};
     std::copy(values, values + 6, m_arrConfig);
     resetParams();
 }
@@ -219,7 +219,7 @@ void CommonScrollBar::subscribe()
     if (!m_nSubscription)
         m_nSubscription = ScrollTimer::instance()->subscribe();
     connect(ScrollTimer::instance(), &ScrollTimer::scrollTimerEvent, this,
-            &CommonScrollBar::onScrollTimerEvent, Qt::UniqueConnection);
+        &CommonScrollBar::onScrollTimerEvent, Qt::UniqueConnection);
 }
 
 void CommonScrollBar::unsubscribe()
@@ -229,7 +229,7 @@ void CommonScrollBar::unsubscribe()
     ScrollTimer::instance()->unsubscribe(m_nSubscription);
     m_nSubscription = 0;
     disconnect(ScrollTimer::instance(), &ScrollTimer::scrollTimerEvent, this,
-               &CommonScrollBar::onScrollTimerEvent);
+        &CommonScrollBar::onScrollTimerEvent);
 }
 
 void CommonScrollBar::enterScrollState(ScrollState state)
@@ -352,11 +352,11 @@ void CommonScrollBar::handleWheel(QWheelEvent *event)
     if (!event)
         return;
     const QPoint angle = event->angleDelta();
-    const Qt::Orientation eventOrientation =
-        std::abs(angle.x()) > std::abs(angle.y()) ? Qt::Horizontal : Qt::Vertical;
+    const Qt::Orientation eventOrientation
+        = std::abs(angle.x()) > std::abs(angle.y()) ? Qt::Horizontal : Qt::Vertical;
     const Qt::MouseEventSource source = event->source();
-    const bool synthesized =
-        source == Qt::MouseEventSynthesizedBySystem || source == Qt::MouseEventSynthesizedByQt;
+    const bool synthesized
+        = source == Qt::MouseEventSynthesizedBySystem || source == Qt::MouseEventSynthesizedByQt;
 
     if (!synthesized) {
         if (m_eScrollState == ScrollDraggingPastEnd) {
@@ -431,8 +431,7 @@ void CommonScrollBar::wheelDelta(int delta, bool synthesized, Qt::Orientation or
     int notches = delta / kNotch;
     if (notches == 0)
         notches = delta < 0 ? -1 : 1;
-    const int step =
-        synthesized ? delta : (m_nWheelStep == 0 ? 8 : m_nWheelStep) * signOf(notches);
+    const int step = synthesized ? delta : (m_nWheelStep == 0 ? 8 : m_nWheelStep) * signOf(notches);
 
     const qint64 t = now();
     if (m_eScrollState == ScrollIdle && t - m_nLastWheel < 100 && t - m_nLastTouchEnd < 1000) {

@@ -39,7 +39,7 @@ public:
     // distance scale, fling speed limit, tail threshold, tail repeat limit,
     // fling divisor, tail decay divisor.
     void setScrollParams(int distanceScale, int speedLimit, int tailThreshold, int tailRepeat,
-                         int flingDivisor, int tailDecay);
+        int flingDivisor, int tailDecay);
     void setFadeVisible(bool show, bool animated);
     void handleWheel(QWheelEvent *event);
     bool handleTouch(QTouchEvent *event);

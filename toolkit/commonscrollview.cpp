@@ -15,8 +15,8 @@ constexpr int kAnimationReach = 200;
 enum CrossAlignment { AlignStart, AlignEnd, AlignCentre };
 } // namespace
 
-CommonScrollView::CommonScrollView(QWidget *parent, Qt::Orientation orientation,
-                                   int animationDuration)
+CommonScrollView::CommonScrollView(
+    QWidget *parent, Qt::Orientation orientation, int animationDuration)
     : QWidget(parent)
     , m_eOrientation(orientation)
     , m_nCrossAlignment(orientation == Qt::Horizontal ? AlignCentre : AlignStart)
@@ -26,11 +26,11 @@ CommonScrollView::CommonScrollView(QWidget *parent, Qt::Orientation orientation,
     m_pScrollBar->hide();
     m_pScrollBar->setScrollParams(200, 25, 20, 3, 2, 5);
     connect(m_pScrollBar, &CommonScrollBar::onScrollWheelNagetived, this,
-            &CommonScrollView::onScrollWheelNagetived);
+        &CommonScrollView::onScrollWheelNagetived);
     connect(m_pScrollBar, &CommonScrollBar::onScrollWheelBegin, this,
-            &CommonScrollView::onScrollWheelBegin);
+        &CommonScrollView::onScrollWheelBegin);
     connect(m_pScrollBar, &CommonScrollBar::onScrollWheelStoped, this,
-            &CommonScrollView::onScrollWheelStoped);
+        &CommonScrollView::onScrollWheelStoped);
     connect(m_pScrollBar, &QAbstractSlider::valueChanged, this, &CommonScrollView::valueChanged);
     setAttribute(Qt::WA_AcceptTouchEvents);
 }
@@ -63,11 +63,10 @@ QRect CommonScrollView::itemRect(QWidget *widget) const
     return index < 0 ? QRect() : m_vecItems.at(index).rect;
 }
 
-bool CommonScrollView::insertItem(QWidget *widget, int width, int height, QWidget *anchor,
-                                  bool before)
+bool CommonScrollView::insertItem(
+    QWidget *widget, int width, int height, QWidget *anchor, bool before)
 {
-    if (!widget || widget == kFirstHandle || widget == kLastHandle
-        || indexOf(widget) >= 0)
+    if (!widget || widget == kFirstHandle || widget == kLastHandle || indexOf(widget) >= 0)
         return false;
     widget->setParent(this);
     Item item;
@@ -240,7 +239,7 @@ void CommonScrollView::relayout()
     if (m_nContentLength != oldLength) {
         const bool fits = m_nContentLength <= length;
         emit onScrollViewScrollRangeChanged(oldPos, oldLength - length, fits ? 0 : m_nScrollPos,
-                                            fits ? 0 : m_nContentLength - length);
+            fits ? 0 : m_nContentLength - length);
     }
     emit onScrollViewRelayouted();
 }
@@ -252,14 +251,14 @@ void CommonScrollView::updateVisibility()
         QWidget *widget = item.pWidget;
         const QRect &r = item.rect;
         const bool shown = horizontal
-            ? (r.left() < width() + m_nScrollPos && r.right() > m_nScrollPos
-               && r.top() < height() && r.bottom() > 0)
-            : (r.top() < height() + m_nScrollPos && r.bottom() > m_nScrollPos
-               && r.left() < width() && r.right() > 0);
+            ? (r.left() < width() + m_nScrollPos && r.right() > m_nScrollPos && r.top() < height()
+                && r.bottom() > 0)
+            : (r.top() < height() + m_nScrollPos && r.bottom() > m_nScrollPos && r.left() < width()
+                && r.right() > 0);
         if (shown) {
             widget->setFixedSize(r.size());
-            widget->setGeometry(r.translated(horizontal ? -m_nScrollPos : 0,
-                                             horizontal ? 0 : -m_nScrollPos));
+            widget->setGeometry(
+                r.translated(horizontal ? -m_nScrollPos : 0, horizontal ? 0 : -m_nScrollPos));
             if (widget->isHidden()) {
                 widget->show();
                 emit onScrollViewItemVisible(widget);
@@ -298,8 +297,9 @@ void CommonScrollView::scrollToItem(QWidget *widget, bool alignStart, bool anima
         return;
     const QRect rect = itemRect(widget);
     const bool horizontal = m_eOrientation == Qt::Horizontal;
-    int target = alignStart ? (horizontal ? rect.left() : rect.top())
-                            : (horizontal ? rect.right() : rect.bottom()) - m_pScrollBar->pageStep();
+    int target = alignStart
+        ? (horizontal ? rect.left() : rect.top())
+        : (horizontal ? rect.right() : rect.bottom()) - m_pScrollBar->pageStep();
     target = std::clamp(target, 0, m_pScrollBar->maximum());
 
     if (m_pAnimation)
@@ -310,8 +310,8 @@ void CommonScrollView::scrollToItem(QWidget *widget, bool alignStart, bool anima
         m_bNotify = true;
         return;
     }
-    const int start =
-        std::clamp(m_pScrollBar->value(), target - kAnimationReach, target + kAnimationReach);
+    const int start
+        = std::clamp(m_pScrollBar->value(), target - kAnimationReach, target + kAnimationReach);
     auto *animation = new QPropertyAnimation(m_pScrollBar, "value", this);
     animation->setDuration(m_nAnimationDuration);
     animation->setEasingCurve(QEasingCurve::OutCubic);
@@ -399,8 +399,8 @@ int CommonScrollView::itemAt(const QPoint &viewPos) const
 {
     const bool horizontal = m_eOrientation == Qt::Horizontal;
     for (int i = 0; i < m_vecItems.size(); ++i) {
-        const QRect rect = m_vecItems.at(i).rect.translated(horizontal ? -m_nScrollPos : 0,
-                                                            horizontal ? 0 : -m_nScrollPos);
+        const QRect rect = m_vecItems.at(i).rect.translated(
+            horizontal ? -m_nScrollPos : 0, horizontal ? 0 : -m_nScrollPos);
         if (rect.contains(viewPos))
             return i;
     }
@@ -438,8 +438,7 @@ bool CommonScrollView::eventFilter(QObject *watched, QEvent *event)
         return false;
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (watched != this || mouse->button() != Qt::LeftButton
-            || !m_input.acceptsPress(now()))
+        if (watched != this || mouse->button() != Qt::LeftButton || !m_input.acceptsPress(now()))
             return false;
         const QWidget *under = nullptr;
         if (!m_input.isCursorInside(mouse->globalPos(), &under) || m_input.isOnControl(under))

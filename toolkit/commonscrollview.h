@@ -55,8 +55,8 @@ signals:
     void onScrollViewSorted();
     void onScrollViewItemDeletingNotify(QWidget *item);
     void onScrollViewScrollPosChanged(int scrollPos, int scrollRageMax);
-    void onScrollViewScrollRangeChanged(int oldScrollPos, int oldScrollRangeMax, int scrollPos,
-                                        int scrollRangeMax);
+    void onScrollViewScrollRangeChanged(
+        int oldScrollPos, int oldScrollRangeMax, int scrollPos, int scrollRangeMax);
     void onScrollViewScrollWheelNagetived(bool nagetiveTop);
     void onScrollViewScrollWheelStopedByRangeLimit(bool arrivedTop);
     void onScrollViewScrollWheelBegin();

@@ -63,11 +63,11 @@ CommonTreeView::CommonTreeView(QWidget *parent)
     m_pScrollBar->setScrollParams(200, 25, 20, 3, 2, 3);
     m_pScrollBar->resize(m_pScrollBar->sizeHint().width(), height());
     connect(m_pScrollBar, &CommonScrollBar::onScrollWheelNagetived, this,
-            &CommonTreeView::onScrollWheelNagetived);
+        &CommonTreeView::onScrollWheelNagetived);
     connect(m_pScrollBar, &CommonScrollBar::onScrollWheelBegin, this,
-            &CommonTreeView::onScrollWheelBegin);
+        &CommonTreeView::onScrollWheelBegin);
     connect(m_pScrollBar, &CommonScrollBar::onScrollWheelStoped, this,
-            &CommonTreeView::onScrollWheelStoped);
+        &CommonTreeView::onScrollWheelStoped);
     connect(m_pScrollBar, &QAbstractSlider::valueChanged, this, &CommonTreeView::valueChanged);
 
     m_pSelectLayer = new CommonTreeViewItemSelect(this);
@@ -112,8 +112,8 @@ CommonTreeViewItem *CommonTreeView::resolveParent(CommonTreeViewItem *item) cons
 
 // ---- operations --------------------------------------------------------------
 
-bool CommonTreeView::insertItem(CommonTreeViewItem *parent, CommonTreeViewItem *item,
-                                CommonTreeViewItem *anchor, bool before)
+bool CommonTreeView::insertItem(
+    CommonTreeViewItem *parent, CommonTreeViewItem *item, CommonTreeViewItem *anchor, bool before)
 {
     parent = resolveParent(parent);
     if (!parent || !item || CommonTreeViewItem::isHandle(item))
@@ -152,8 +152,8 @@ CommonTreeViewItem *CommonTreeView::getFirstChildItem(CommonTreeViewItem *parent
     return parent ? parent->getFirstChild() : nullptr;
 }
 
-CommonTreeViewItem *CommonTreeView::getNextItem(CommonTreeViewItem *item, bool recursive,
-                                                bool expandedOnly)
+CommonTreeViewItem *CommonTreeView::getNextItem(
+    CommonTreeViewItem *item, bool recursive, bool expandedOnly)
 {
     if (!item || item == CommonTreeViewItem::kRootHandle)
         return nullptr;
@@ -188,8 +188,8 @@ void CommonTreeView::setSelectedItem(CommonTreeViewItem *item, bool notify)
     placeSelectionLayer();
 }
 
-void CommonTreeView::scrollToItem(CommonTreeViewItem *item, bool alignTop, bool onlyIfNotVisible,
-                                  bool animated)
+void CommonTreeView::scrollToItem(
+    CommonTreeViewItem *item, bool alignTop, bool onlyIfNotVisible, bool animated)
 {
     if (!item || CommonTreeViewItem::isHandle(item) || !m_pScrollBar)
         return;
@@ -204,8 +204,7 @@ void CommonTreeView::scrollToItem(CommonTreeViewItem *item, bool alignTop, bool 
         return;
 
     const QRect rect = item->getItemRect();
-    if (onlyIfNotVisible && rect.top() >= m_nScrollPos
-        && rect.bottom() <= m_nScrollPos + height())
+    if (onlyIfNotVisible && rect.top() >= m_nScrollPos && rect.bottom() <= m_nScrollPos + height())
         return;
 
     int target = alignTop ? rect.top() : rect.bottom() - m_pScrollBar->pageStep();
@@ -217,8 +216,8 @@ void CommonTreeView::scrollToItem(CommonTreeViewItem *item, bool alignTop, bool 
         m_pScrollBar->setValue(target);
         return;
     }
-    const int start =
-        std::clamp(m_pScrollBar->value(), target - kAnimationReach, target + kAnimationReach);
+    const int start
+        = std::clamp(m_pScrollBar->value(), target - kAnimationReach, target + kAnimationReach);
     auto *animation = new QPropertyAnimation(m_pScrollBar, "value", this);
     animation->setDuration(kAnimationMs);
     animation->setEasingCurve(QEasingCurve::OutQuad);
@@ -256,8 +255,8 @@ void CommonTreeView::onItemDeleting(CommonTreeViewItem *item)
         m_pHover = nullptr;
     m_vecVisible.removeOne(item);
     m_vecPendingSorts.erase(std::remove_if(m_vecPendingSorts.begin(), m_vecPendingSorts.end(),
-                                           [item](const auto &e) { return e.first == item; }),
-                            m_vecPendingSorts.end());
+                                [item](const auto &e) { return e.first == item; }),
+        m_vecPendingSorts.end());
     for (CommonTreeViewItem **guarded : qAsConst(m_vecGuards)) {
         if (*guarded == item)
             *guarded = nullptr;
@@ -270,14 +269,14 @@ void CommonTreeView::onItemExpandChanged(CommonTreeViewItem *item, bool expanded
     emit onTreeViewItemExpandChangeNotify(item, expanded);
 }
 
-void CommonTreeView::requestSort(CommonTreeViewItem *parent, CommonTreeSortDelegate *sorter,
-                                 bool immediately)
+void CommonTreeView::requestSort(
+    CommonTreeViewItem *parent, CommonTreeSortDelegate *sorter, bool immediately)
 {
     parent = resolveParent(parent);
     if (!parent || !sorter || parent->getViewWidget() != this)
         return;
     auto it = std::find_if(m_vecPendingSorts.begin(), m_vecPendingSorts.end(),
-                           [parent](const auto &e) { return e.first == parent; });
+        [parent](const auto &e) { return e.first == parent; });
     if (it != m_vecPendingSorts.end())
         it->second = sorter;
     else
@@ -291,8 +290,8 @@ void CommonTreeView::requestSort(CommonTreeViewItem *parent, CommonTreeSortDeleg
 void CommonTreeView::cancelSort(CommonTreeSortDelegate *sorter)
 {
     m_vecPendingSorts.erase(std::remove_if(m_vecPendingSorts.begin(), m_vecPendingSorts.end(),
-                                           [sorter](const auto &e) { return e.second == sorter; }),
-                            m_vecPendingSorts.end());
+                                [sorter](const auto &e) { return e.second == sorter; }),
+        m_vecPendingSorts.end());
     if (m_vecPendingSorts.empty())
         stopTimer(m_nSortTimer);
 }
@@ -369,7 +368,7 @@ void CommonTreeView::relayout()
     if (contentHeight != oldHeight) {
         const bool fits = contentHeight <= viewHeight;
         emit onTreeViewScrollRangeChanged(oldPos, oldHeight - viewHeight, fits ? 0 : m_nScrollPos,
-                                          fits ? 0 : contentHeight - viewHeight);
+            fits ? 0 : contentHeight - viewHeight);
     }
     emit onTreeViewRelayouted();
 }
@@ -381,8 +380,8 @@ void CommonTreeView::updateVisibleItems()
     const QVector<CommonTreeViewItem *> previous = std::move(m_vecVisible);
     m_vecVisible.clear();
     m_vecVisible.reserve(previous.size() + 8);
-    m_pRoot->collectVisibleItems(width(), height(), m_vecVisible, height() / 3,
-                                 !m_relayoutTimer.isPending());
+    m_pRoot->collectVisibleItems(
+        width(), height(), m_vecVisible, height() / 3, !m_relayoutTimer.isPending());
 
     // Leavers first, so pooled widgets are free for the rows that enter.
     if (previous.size() * m_vecVisible.size() <= 4096) {
@@ -444,7 +443,7 @@ void CommonTreeView::onScrollWheelNagetived(bool nagetiveTop)
     emit onTreeViewScrollWheelNagetived(nagetiveTop);
 }
 
-void CommonTreeView::onScrollWheelBegin() {}
+void CommonTreeView::onScrollWheelBegin() { }
 
 void CommonTreeView::onScrollWheelStoped(bool byRangeLimit, bool arrivedTop)
 {
@@ -557,8 +556,8 @@ bool CommonTreeView::event(QEvent *event)
             // A tap: the press a finger makes, without the filter's rules.
             const QPointer<CommonTreeView> self(this);
             const QPoint local = point.pos().toPoint();
-            QMouseEvent press(QEvent::MouseButtonPress, local, mapToGlobal(local),
-                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent press(QEvent::MouseButtonPress, local, mapToGlobal(local), Qt::LeftButton,
+                Qt::LeftButton, Qt::NoModifier);
             handlePress(&press, false);
             if (!self)
                 return true;

@@ -31,7 +31,7 @@ public:
     ~CommonTreeView() override;
 
     bool insertItem(CommonTreeViewItem *parent, CommonTreeViewItem *item,
-                    CommonTreeViewItem *anchor, bool before);
+        CommonTreeViewItem *anchor, bool before);
     void deleteItem(CommonTreeViewItem *item);
     void clear();
     void setItemExpanded(CommonTreeViewItem *item, bool expanded);
@@ -41,8 +41,8 @@ public:
     CommonTreeViewItem *getSelectedItem() const { return m_pSelected; }
     void setSelectedItem(CommonTreeViewItem *item, bool notify);
     const QVector<CommonTreeViewItem *> &getVisibleItems() const { return m_vecVisible; }
-    void scrollToItem(CommonTreeViewItem *item, bool alignTop, bool onlyIfNotVisible,
-                      bool animated);
+    void scrollToItem(
+        CommonTreeViewItem *item, bool alignTop, bool onlyIfNotVisible, bool animated);
 
     // CommonTreeViewItemDelegate
     QWidget *widget() override { return this; }
@@ -52,8 +52,8 @@ public:
     QRect getViewRect() override { return geometry(); }
     void onItemDeleting(CommonTreeViewItem *item) override;
     void onItemExpandChanged(CommonTreeViewItem *item, bool expanded) override;
-    void requestSort(CommonTreeViewItem *parent, CommonTreeSortDelegate *sorter,
-                     bool immediately) override;
+    void requestSort(
+        CommonTreeViewItem *parent, CommonTreeSortDelegate *sorter, bool immediately) override;
     void cancelSort(CommonTreeSortDelegate *sorter) override;
 
     CommonScrollBar *scrollBar() const { return m_pScrollBar; }
@@ -77,8 +77,8 @@ signals:
     void onTreeViewItemExpandChangeNotify(CommonTreeViewItem *item, bool expand);
     void onTreeViewSortCompleted(CommonTreeViewItem *parent);
     void onTreeViewScrollPosChanged(int scrollPos, int scrollRageMax);
-    void onTreeViewScrollRangeChanged(int oldScrollPos, int oldScrollRangeMax, int scrollPos,
-                                      int scrollRangeMax);
+    void onTreeViewScrollRangeChanged(
+        int oldScrollPos, int oldScrollRangeMax, int scrollPos, int scrollRangeMax);
     void onTreeViewScrollWheelNagetived(bool nagetiveTop);
     void onTreeViewScrollWheelStopedByRangeLimit(bool arrivedTop);
     void onTreeViewScrollWheelStoped(int scrollPos);

@@ -33,26 +33,35 @@ CommonTreeViewItem::CommonTreeViewItem()
 
 CommonTreeViewItem::~CommonTreeViewItem() = default;
 
-int CommonTreeViewItem::getItemWidth() { return -1; }
-int CommonTreeViewItem::getItemHeight() { return 0; }
-QWidget *CommonTreeViewItem::createItemWidget() { return nullptr; }
-void CommonTreeViewItem::releaseItemWidget(QWidget *) {}
-void CommonTreeViewItem::onAttached() {}
-void CommonTreeViewItem::onDetached() {}
-void CommonTreeViewItem::onMouseHover() {}
-void CommonTreeViewItem::onMouseLeave() {}
-void CommonTreeViewItem::onSelected() {}
-void CommonTreeViewItem::onUnSelected() {}
-void CommonTreeViewItem::onItemSizeChanged() {}
-void CommonTreeViewItem::onItemWidgetResized() {}
-void CommonTreeViewItem::onClicked() {}
-void CommonTreeViewItem::onRClicked() {}
-void CommonTreeViewItem::onDBClicked() {}
-void CommonTreeViewItem::onExpandChanged(bool) {}
-void CommonTreeViewItem::onChildrenSorted() {}
+int CommonTreeViewItem::getItemWidth()
+{
+    return -1;
+}
+int CommonTreeViewItem::getItemHeight()
+{
+    return 0;
+}
+QWidget *CommonTreeViewItem::createItemWidget()
+{
+    return nullptr;
+}
+void CommonTreeViewItem::releaseItemWidget(QWidget *) { }
+void CommonTreeViewItem::onAttached() { }
+void CommonTreeViewItem::onDetached() { }
+void CommonTreeViewItem::onMouseHover() { }
+void CommonTreeViewItem::onMouseLeave() { }
+void CommonTreeViewItem::onSelected() { }
+void CommonTreeViewItem::onUnSelected() { }
+void CommonTreeViewItem::onItemSizeChanged() { }
+void CommonTreeViewItem::onItemWidgetResized() { }
+void CommonTreeViewItem::onClicked() { }
+void CommonTreeViewItem::onRClicked() { }
+void CommonTreeViewItem::onDBClicked() { }
+void CommonTreeViewItem::onExpandChanged(bool) { }
+void CommonTreeViewItem::onChildrenSorted() { }
 
-bool CommonTreeViewItem::insertChild(CommonTreeViewItem *child, CommonTreeViewItem *anchor,
-                                     bool before)
+bool CommonTreeViewItem::insertChild(
+    CommonTreeViewItem *child, CommonTreeViewItem *anchor, bool before)
 {
     if (!child || isHandle(child))
         return false;
@@ -153,8 +162,8 @@ void CommonTreeViewItem::reindexChildren()
         m_vecChildren.at(i)->m_nIndexHint = i;
 }
 
-CommonTreeViewItem *CommonTreeViewItem::getNextChild(CommonTreeViewItem *item, bool recursive,
-                                                     bool expandedOnly)
+CommonTreeViewItem *CommonTreeViewItem::getNextChild(
+    CommonTreeViewItem *item, bool recursive, bool expandedOnly)
 {
     if (item == kFirstHandle || item == kLastHandle) {
         if (m_vecChildren.isEmpty() || (expandedOnly && !m_bExpanded))
@@ -183,8 +192,8 @@ CommonTreeViewItem *CommonTreeViewItem::getNextChild(CommonTreeViewItem *item, b
     return nullptr;
 }
 
-CommonTreeViewItem *CommonTreeViewItem::getPrevChild(CommonTreeViewItem *item, bool recursive,
-                                                     bool expandedOnly)
+CommonTreeViewItem *CommonTreeViewItem::getPrevChild(
+    CommonTreeViewItem *item, bool recursive, bool expandedOnly)
 {
     if (item == kFirstHandle || item == kLastHandle)
         return getNextChild(item, recursive, expandedOnly);
@@ -197,8 +206,7 @@ CommonTreeViewItem *CommonTreeViewItem::getPrevChild(CommonTreeViewItem *item, b
         const int index = level->indexOfChild(current);
         if (index > 0) {
             CommonTreeViewItem *prev = level->m_vecChildren.at(index - 1);
-            if (recursive && !prev->m_vecChildren.isEmpty()
-                && (!expandedOnly || prev->m_bExpanded))
+            if (recursive && !prev->m_vecChildren.isEmpty() && (!expandedOnly || prev->m_bExpanded))
                 return prev->m_vecChildren.last();
             return prev;
         }
@@ -284,8 +292,7 @@ void CommonTreeViewItem::layout(int &x, int &y, int &height, int viewWidth, int 
     const QRect rect(x, y, width, itemHeight);
     y += itemHeight;
     height += itemHeight;
-    const bool sizeChanged =
-        rect.width() != m_rcItem.width() || rect.height() != m_rcItem.height();
+    const bool sizeChanged = rect.width() != m_rcItem.width() || rect.height() != m_rcItem.height();
     m_rcItem = rect;
     if (sizeChanged)
         onItemSizeChanged();
@@ -302,20 +309,19 @@ void CommonTreeViewItem::layout(int &x, int &y, int &height, int viewWidth, int 
 
 bool CommonTreeViewItem::isCollectable(int viewWidth, int low, int high) const
 {
-    return m_pParent && m_rcItem.left() < viewWidth && m_rcItem.right() > 0
-        && m_rcItem.top() < high && m_rcItem.bottom() > low;
+    return m_pParent && m_rcItem.left() < viewWidth && m_rcItem.right() > 0 && m_rcItem.top() < high
+        && m_rcItem.bottom() > low;
 }
 
 void CommonTreeViewItem::collectVisibleItems(int viewWidth, int viewHeight,
-                                             QVector<CommonTreeViewItem *> &items, int margin,
-                                             bool layoutCurrent)
+    QVector<CommonTreeViewItem *> &items, int margin, bool layoutCurrent)
 {
     const int scroll = m_pDelegate ? m_pDelegate->getScrollPos() : 0;
     collectRange(viewWidth, scroll - margin, scroll + viewHeight + margin, items, layoutCurrent);
 }
 
-void CommonTreeViewItem::collectRange(int viewWidth, int low, int high,
-                                      QVector<CommonTreeViewItem *> &items, bool layoutCurrent)
+void CommonTreeViewItem::collectRange(
+    int viewWidth, int low, int high, QVector<CommonTreeViewItem *> &items, bool layoutCurrent)
 {
     if (isCollectable(viewWidth, low, high))
         items.append(this);
@@ -328,9 +334,8 @@ void CommonTreeViewItem::collectRange(int viewWidth, int low, int high,
         // One layout pass places the children in order and each subtree ends
         // where the next sibling starts, so the subtrees lying wholly above
         // the range are skipped by a binary search on the siblings' tops.
-        const auto reaching = std::partition_point(first + 1, end, [low](auto *child) {
-            return child->m_rcItem.top() - 1 <= low;
-        });
+        const auto reaching = std::partition_point(
+            first + 1, end, [low](auto *child) { return child->m_rcItem.top() - 1 <= low; });
         first = reaching - 1;
     }
     for (auto it = first; it != end; ++it) {
@@ -393,8 +398,7 @@ void CommonTreeViewItem::sortChildren(CommonTreeSortDelegate *sorter)
     std::copy(from.cbegin(), from.cend(), m_vecChildren.begin());
 }
 
-template<typename Less>
-bool CommonTreeViewItem::moveOneOutOfPlace(int descent, const Less &less)
+template<typename Less> bool CommonTreeViewItem::moveOneOutOfPlace(int descent, const Less &less)
 {
     // One descent at `descent`: usually a single row whose key changed sits
     // there, and moving it alone restores the order without a merge.

@@ -18,12 +18,12 @@ class CommonTreeViewItem
 public:
     // Special pointer values accepted where an anchor or item is expected;
     // they are never dereferenced.
-    static inline CommonTreeViewItem *const kRootHandle =
-        reinterpret_cast<CommonTreeViewItem *>(std::intptr_t(-1));
-    static inline CommonTreeViewItem *const kFirstHandle =
-        reinterpret_cast<CommonTreeViewItem *>(std::intptr_t(-2));
-    static inline CommonTreeViewItem *const kLastHandle =
-        reinterpret_cast<CommonTreeViewItem *>(std::intptr_t(-3));
+    static inline CommonTreeViewItem *const kRootHandle
+        = reinterpret_cast<CommonTreeViewItem *>(std::intptr_t(-1));
+    static inline CommonTreeViewItem *const kFirstHandle
+        = reinterpret_cast<CommonTreeViewItem *>(std::intptr_t(-2));
+    static inline CommonTreeViewItem *const kLastHandle
+        = reinterpret_cast<CommonTreeViewItem *>(std::intptr_t(-3));
     static bool isHandle(const CommonTreeViewItem *item)
     {
         return item == kRootHandle || item == kFirstHandle || item == kLastHandle;
@@ -80,7 +80,7 @@ public:
     // With layoutCurrent the rects are known to come from one layout pass, so
     // children can be searched by their tops instead of visited one by one.
     void collectVisibleItems(int viewWidth, int viewHeight, QVector<CommonTreeViewItem *> &items,
-                             int margin, bool layoutCurrent = false);
+        int margin, bool layoutCurrent = false);
     void sortChildren(CommonTreeSortDelegate *sorter);
 
     // Plain flags that derived items and the view read and write directly.
@@ -94,11 +94,10 @@ private:
 
     int indexOfChild(const CommonTreeViewItem *child);
     void reindexChildren();
-    template<typename Less>
-    bool moveOneOutOfPlace(int descent, const Less &less);
+    template<typename Less> bool moveOneOutOfPlace(int descent, const Less &less);
     void destroyChild(CommonTreeViewItem *child);
-    void collectRange(int viewWidth, int low, int high, QVector<CommonTreeViewItem *> &items,
-                      bool layoutCurrent);
+    void collectRange(
+        int viewWidth, int low, int high, QVector<CommonTreeViewItem *> &items, bool layoutCurrent);
     bool isCollectable(int viewWidth, int low, int high) const;
 
     CommonTreeViewItem *m_pParent = nullptr;

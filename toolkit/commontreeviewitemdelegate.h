@@ -19,8 +19,9 @@ public:
     virtual QRect getViewRect() = 0;
     virtual void onItemDeleting(CommonTreeViewItem *item) = 0;
     virtual void onItemExpandChanged(CommonTreeViewItem *item, bool expanded) = 0;
-    virtual void requestSort(CommonTreeViewItem *parent, CommonTreeSortDelegate *sorter,
-                             bool immediately) = 0;
+    virtual void requestSort(
+        CommonTreeViewItem *parent, CommonTreeSortDelegate *sorter, bool immediately)
+        = 0;
     virtual void cancelSort(CommonTreeSortDelegate *sorter) = 0;
 
 protected:

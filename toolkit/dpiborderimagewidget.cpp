@@ -13,10 +13,10 @@ namespace {
 // with which the whole pattern still matches, so each number group takes one
 // whole number, in order. A greedy engine would capture stray single digits
 // from the end of the text instead.
-const QString ImagePattern = QStringLiteral(
-    "border-image:.*url\\((.+)\\).*([0-9]+).*([0-9]+).*([0-9]+).*([0-9]+).*");
-const QString WidthsPattern =
-    QStringLiteral("border-width:.*([0-9]+).*([0-9]+).*([0-9]+).*([0-9]+).*");
+const QString ImagePattern
+    = QStringLiteral("border-image:.*url\\((.+)\\).*([0-9]+).*([0-9]+).*([0-9]+).*([0-9]+).*");
+const QString WidthsPattern
+    = QStringLiteral("border-width:.*([0-9]+).*([0-9]+).*([0-9]+).*([0-9]+).*");
 
 int capturedNumber(const QRegExp &regExp, int group)
 {
@@ -27,7 +27,7 @@ int capturedNumber(const QRegExp &regExp, int group)
 int sideWidth(const QString &text, const char *side)
 {
     QRegExp regExp(QStringLiteral("border-%1:.*([0-9]+).*").arg(QLatin1String(side)),
-                   Qt::CaseSensitive, QRegExp::RegExp);
+        Qt::CaseSensitive, QRegExp::RegExp);
     return regExp.indexIn(text) >= 0 ? capturedNumber(regExp, 1) : 0;
 }
 
@@ -69,7 +69,7 @@ bool DpiBorderImageWidget::parseBorderImage(const QString &text)
         return false;
     m_strImagePath = regExp.cap(1);
     m_imageSlices = QMargins(capturedNumber(regExp, 5), capturedNumber(regExp, 2),
-                             capturedNumber(regExp, 3), capturedNumber(regExp, 4));
+        capturedNumber(regExp, 3), capturedNumber(regExp, 4));
     return true;
 }
 
@@ -79,11 +79,11 @@ bool DpiBorderImageWidget::parseBorderWidths(const QString &text)
     QRegExp regExp(WidthsPattern, Qt::CaseSensitive, QRegExp::RegExp);
     if (regExp.indexIn(text) >= 0) {
         m_borderWidths = QMargins(capturedNumber(regExp, 4), capturedNumber(regExp, 1),
-                                  capturedNumber(regExp, 2), capturedNumber(regExp, 3));
+            capturedNumber(regExp, 2), capturedNumber(regExp, 3));
         return true;
     }
     m_borderWidths = QMargins(sideWidth(text, "left"), sideWidth(text, "top"),
-                              sideWidth(text, "right"), sideWidth(text, "bottom"));
+        sideWidth(text, "right"), sideWidth(text, "bottom"));
     return true;
 }
 

@@ -34,8 +34,7 @@ void ElidedLabel::setFont(const QFont &font)
 void ElidedLabel::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const bool changed = wordWrap() ? m_cachedSize != size()
-                                    : m_cachedSize.width() != width();
+    const bool changed = wordWrap() ? m_cachedSize != size() : m_cachedSize.width() != width();
     if (changed) {
         m_cachedSize = size();
         updateElidedText(painter.font());
@@ -74,8 +73,8 @@ void ElidedLabel::updateElidedText(const QFont &font)
             line.setLineWidth(width());
             used += lineSpacing;
             if (height() < used + lineSpacing) {
-                m_strElidedText += metrics.elidedText(full.mid(line.textStart()),
-                                                      Qt::ElideRight, width());
+                m_strElidedText
+                    += metrics.elidedText(full.mid(line.textStart()), Qt::ElideRight, width());
                 break;
             }
             m_strElidedText += full.mid(line.textStart(), line.textLength());

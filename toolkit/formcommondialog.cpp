@@ -2,9 +2,9 @@
 
 #include "toolkit/clipedwindowforwin.h"
 #include "toolkit/commondialogwindow.h"
+#include "toolkit/commondragmovebar.h"
 #include "toolkit/commonwnd.h"
 #include "toolkit/customtitlebarwin.h"
-#include "toolkit/commondragmovebar.h"
 #include "toolkit/customtitlebarwinbase.h"
 #include "toolkit/dpiborderimagewidget.h"
 #include "toolkit/platformcheckbox.h"

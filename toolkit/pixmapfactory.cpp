@@ -30,8 +30,8 @@ QPixmap PixmapFactory::makeRoundPixmap(const QPixmap &source, const QSize &size,
         QPainterPath circle;
         circle.addEllipse(QRectF(target.rect()));
         painter.setClipPath(circle);
-        painter.drawPixmap(0, 0, source.scaled(target.size(), Qt::IgnoreAspectRatio,
-                                               Qt::SmoothTransformation));
+        painter.drawPixmap(
+            0, 0, source.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     target.setDevicePixelRatio(dpr);
     return target;

@@ -29,8 +29,7 @@ QFont steppedFont(const QFont &font, double offset);
 // it polishes the widget; the library's sheets name none.) The
 // font goes through Widget::setFont, so a class that hides setFont (the elided
 // label clears its cache there) is served too.
-template <class Widget>
-class PlatformFontControl : public Widget
+template<class Widget> class PlatformFontControl : public Widget
 {
 public:
     void setStyleSheet(const QString &styleSheet)

@@ -82,8 +82,7 @@ QPixmap *PngMovieFrameSet::loadFrame(int index, double ratio, int width, int hei
         QPainter painter(frame);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         painter.drawPixmap(QRect(QPoint(0, 0), frame->size()),
-                           file.scaled(frame->size(), Qt::IgnoreAspectRatio,
-                                       Qt::SmoothTransformation));
+            file.scaled(frame->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     frame->setDevicePixelRatio(ratio);
     return frame;

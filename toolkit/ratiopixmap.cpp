@@ -17,7 +17,7 @@ QString variantPath(const QString &path, int scale)
 
 // Loads the "@Nx" variant, which is used as it is near ratio N and rescaled
 // from N elsewhere; lower() supplies the fallback when it does not load.
-template <class Lower>
+template<class Lower>
 QPixmap *loadVariant(const QString &path, int scale, double ratio, Lower lower)
 {
     const QString name = variantPath(path, scale);
@@ -44,15 +44,14 @@ QPixmap *rescalePixmap(const QPixmap *source, double fromRatio, double toRatio)
     if (!source)
         return nullptr;
     const double from = qMax(1.0, fromRatio);
-    auto *result = new QPixmap(int(source->width() * toRatio / from),
-                               int(source->height() * toRatio / from));
+    auto *result = new QPixmap(
+        int(source->width() * toRatio / from), int(source->height() * toRatio / from));
     result->fill(Qt::transparent);
     if (!result->isNull() && !source->isNull()) {
         QPainter painter(result);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         painter.drawPixmap(QRect(QPoint(0, 0), result->size()),
-                           source->scaled(result->size(), Qt::IgnoreAspectRatio,
-                                          Qt::SmoothTransformation));
+            source->scaled(result->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     result->setDevicePixelRatio(toRatio);
     return result;

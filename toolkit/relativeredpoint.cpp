@@ -10,8 +10,8 @@ RelativeRedPoint::RelativeRedPoint(QWidget *parent)
                                  "redpoint.png); background-color: transparent;}"));
 }
 
-void RelativeRedPoint::setTarget(QWidget *target, int xOffset, int yOffset, bool deleteOnPress,
-                                 int mode)
+void RelativeRedPoint::setTarget(
+    QWidget *target, int xOffset, int yOffset, bool deleteOnPress, int mode)
 {
     if (!target)
         return;

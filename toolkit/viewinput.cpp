@@ -77,8 +77,8 @@ bool ViewInput::acceptsPress(qint64 now) const
 bool ViewInput::isTouchEvent(const QEvent *event)
 {
     const QEvent::Type type = event->type();
-    return type == QEvent::TouchBegin || type == QEvent::TouchUpdate
-        || type == QEvent::TouchEnd || type == QEvent::TouchCancel;
+    return type == QEvent::TouchBegin || type == QEvent::TouchUpdate || type == QEvent::TouchEnd
+        || type == QEvent::TouchCancel;
 }
 
 bool ViewInput::offerTouch(CommonScrollBar *bar, QTouchEvent *event, qint64 now)

@@ -25,8 +25,8 @@ constexpr int kTabFoundpage = 3;
 constexpr int kTabClasscharts = 5;
 constexpr int kTabLive = 6;
 
-AppSchemeAction event(int command, int param1 = 0, int param2 = 0, const QString &text = {},
-                      bool flag = false)
+AppSchemeAction event(
+    int command, int param1 = 0, int param2 = 0, const QString &text = {}, bool flag = false)
 {
     AppSchemeAction action;
     action.kind = AppSchemeAction::PostEvent;
@@ -98,8 +98,8 @@ AppSchemeAction imchat(const QString &address)
 
 AppSchemeAction browser(const QString &address)
 {
-    const SchemeQuery query(address, {QStringLiteral("url"), QStringLiteral("autologin"),
-                                      QStringLiteral("newbrowser")});
+    const SchemeQuery query(address,
+        {QStringLiteral("url"), QStringLiteral("autologin"), QStringLiteral("newbrowser")});
     const QString url = query.text(QStringLiteral("url"));
     const bool autoLogin = query.text(QStringLiteral("autologin"))
                                .compare(QLatin1String("true"), Qt::CaseInsensitive)
@@ -126,8 +126,8 @@ AppSchemeAction window(const QString &address)
 
 AppSchemeAction invoke(const QString &address)
 {
-    const SchemeQuery query(address, {QStringLiteral("method"), QStringLiteral("params"),
-                                      QStringLiteral("callbackId")});
+    const SchemeQuery query(address,
+        {QStringLiteral("method"), QStringLiteral("params"), QStringLiteral("callbackId")});
     AppSchemeAction action;
     action.kind = AppSchemeAction::PageCommand;
     action.method = query.text(QStringLiteral("method"));
@@ -153,9 +153,15 @@ AppSchemeAction page(const QString &address, QString (*entry)(), const QStringLi
     }
     QString url = entry();
     switch (values.size()) {
-    case 1: url = url.arg(values.at(0)); break;
-    case 2: url = url.arg(values.at(0), values.at(1)); break;
-    default: url = url.arg(values.at(0), values.at(1), values.at(2)); break;
+    case 1:
+        url = url.arg(values.at(0));
+        break;
+    case 2:
+        url = url.arg(values.at(0), values.at(1));
+        break;
+    default:
+        url = url.arg(values.at(0), values.at(1), values.at(2));
+        break;
     }
     return event(CustomCmdOpenWebview, 0, 0, url);
 }
@@ -187,8 +193,8 @@ QString schemeOf(const QString &address)
         const QChar c = address.at(i);
         const bool letter = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
             || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-        const bool other = (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('.');
+        const bool other = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+')
+            || c == QLatin1Char('-') || c == QLatin1Char('.');
         if (!letter && (i == 0 || !other))
             return QString();
     }
@@ -234,8 +240,8 @@ AppSchemeAction parseDeredazi(const QString &address)
 
 AppSchemeAction parseVeduzoderuvor(const QString &address)
 {
-    const QString base = kVeduzoderuvor + QLatin1String("://") + UrlEntries::webHost()
-        + QLatin1Char('/');
+    const QString base
+        = kVeduzoderuvor + QLatin1String("://") + UrlEntries::webHost() + QLatin1Char('/');
     if (!address.startsWith(base))
         return {};
     const QString command = commandOf(address);
@@ -271,14 +277,14 @@ AppSchemeAction parseVeduzoderuvor(const QString &address)
         {"program", &UrlEntries::programDetailUrl, {QStringLiteral("videoId")}},
         {"programme", &UrlEntries::programUrl, {QStringLiteral("programmeId")}},
         {"postDetail", &UrlEntries::topicDetail,
-         {QStringLiteral("postId"), QStringLiteral("type")}},
+            {QStringLiteral("postId"), QStringLiteral("type")}},
         {"replyDetail", &UrlEntries::topicReplyDetail,
-         {QStringLiteral("postId"), QStringLiteral("replyId")}},
+            {QStringLiteral("postId"), QStringLiteral("replyId")}},
         {"course_detail", &UrlEntries::courseDetails, {QStringLiteral("courseId")}},
         {"assignment", &UrlEntries::assignmentDetail,
-         {QStringLiteral("postId"), QStringLiteral("type")}},
+            {QStringLiteral("postId"), QStringLiteral("type")}},
         {"assignment_reply", &UrlEntries::assignmentReplyDetail,
-         {QStringLiteral("postId"), QStringLiteral("replyId"), QStringLiteral("type")}},
+            {QStringLiteral("postId"), QStringLiteral("replyId"), QStringLiteral("type")}},
     };
     for (const PageRow &row : rows) {
         if (isCommand(command, row.command))

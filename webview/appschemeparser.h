@@ -7,10 +7,10 @@
 struct AppSchemeAction
 {
     enum Kind {
-        NotTaken,    // no address of ours: the application opens it as a URL
-        Nothing,     // ours, but it asks for nothing (an unknown chat domain)
-        PostEvent,   // an application command event: command, param1, param2, flag, text
-        OpenWindow,  // command 12 with the widget's instance id; text holds the fields
+        NotTaken, // no address of ours: the application opens it as a URL
+        Nothing, // ours, but it asks for nothing (an unknown chat domain)
+        PostEvent, // an application command event: command, param1, param2, flag, text
+        OpenWindow, // command 12 with the widget's instance id; text holds the fields
         PageCommand, // a page command: method, params, callbackId
     };
 

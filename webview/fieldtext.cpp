@@ -10,9 +10,8 @@ QString encode(const Fields &fields)
     // Encoded here, every byte but the unreserved ones: handed over raw,
     // QUrlQuery keeps a "%2F" of the text as it stands and a reader would
     // decode it into "/".
-    const auto encoded = [](const QString &text) {
-        return QString::fromLatin1(QUrl::toPercentEncoding(text));
-    };
+    const auto encoded
+        = [](const QString &text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); };
     QUrlQuery query;
     for (const auto &field : fields) {
         // A field without a name means nothing to a reader ("a&&b" has none).
@@ -31,7 +30,7 @@ Fields decode(const QString &text)
     for (const auto &item : items) {
         if (!item.first.isEmpty())
             fields.append({QUrl::fromPercentEncoding(item.first.toUtf8()),
-                           QUrl::fromPercentEncoding(item.second.toUtf8())});
+                QUrl::fromPercentEncoding(item.second.toUtf8())});
     }
     return fields;
 }

@@ -88,9 +88,7 @@ Arguments decode(Command command, const QString &params)
         return args;
     args.parsed = true;
 
-    const auto text = [&json](const char *key) {
-        return json.getValueString(QLatin1String(key));
-    };
+    const auto text = [&json](const char *key) { return json.getValueString(QLatin1String(key)); };
     const auto number = [&json](const char *key) { return json.getValueUInt(QLatin1String(key)); };
     switch (command) {
     case OpenUrl:
@@ -152,10 +150,9 @@ Arguments decode(Command command, const QString &params)
 
 QString windowFields(const QString &url, const QString &title, uint width, uint height)
 {
-    return FieldText::encode({{QStringLiteral("url"), url},
-                              {QStringLiteral("title"), title},
-                              {QStringLiteral("width"), QString::number(width)},
-                              {QStringLiteral("height"), QString::number(height)}});
+    return FieldText::encode({{QStringLiteral("url"), url}, {QStringLiteral("title"), title},
+        {QStringLiteral("width"), QString::number(width)},
+        {QStringLiteral("height"), QString::number(height)}});
 }
 
 } // namespace PageCommand

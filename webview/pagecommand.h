@@ -47,19 +47,19 @@ struct Arguments
 {
     // False when the command takes parameters and the text is no JSON object.
     bool parsed = false;
-    QString url;      // "url" (percent-decoded for openWebview and openWindow)
+    QString url; // "url" (percent-decoded for openWebview and openWindow)
     bool autoLogin = false;
-    uint id = 0;      // "id", "groupId" or "userId"
+    uint id = 0; // "id", "groupId" or "userId"
     QString title;
     uint width = 0;
     uint height = 0;
     QString path;
-    int type = 0;     // "type" of openFileDialog and of the board commands
+    int type = 0; // "type" of openFileDialog and of the board commands
     QString accept;
     QString fileName;
     uint groupId = 0; // "groupID", a decimal text
     quint64 itemId = 0;
-    QString raw;      // playWithQno: the text itself
+    QString raw; // playWithQno: the text itself
 };
 
 Arguments decode(Command command, const QString &params);

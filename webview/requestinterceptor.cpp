@@ -2,8 +2,8 @@
 
 #include <QWebEngineUrlRequestInfo>
 
-RequestInterceptor::RequestInterceptor(QObject *parent, const QByteArray &headerName,
-                                       const QByteArray &headerValue)
+RequestInterceptor::RequestInterceptor(
+    QObject *parent, const QByteArray &headerName, const QByteArray &headerValue)
     : QWebEngineUrlRequestInterceptor(parent)
     , m_headerName(headerName)
     , m_headerValue(headerValue)

@@ -10,8 +10,8 @@ class RequestInterceptor : public QWebEngineUrlRequestInterceptor
     Q_DISABLE_COPY(RequestInterceptor)
 
 public:
-    RequestInterceptor(QObject *parent, const QByteArray &headerName,
-                       const QByteArray &headerValue);
+    RequestInterceptor(
+        QObject *parent, const QByteArray &headerName, const QByteArray &headerValue);
     ~RequestInterceptor() override;
 
     void interceptRequest(QWebEngineUrlRequestInfo &info) override;

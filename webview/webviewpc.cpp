@@ -64,10 +64,10 @@ WebviewPC::WebviewPC(QWidget *parent)
     // The inherited signal: our own loadFinished of the same name is the output.
     connect(this, &QWebEngineView::loadFinished, this, &WebviewPC::onLoadFinished);
     connect(this, &QWebEngineView::renderProcessTerminated, this,
-            [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
-                qDebug() << "web renderer ended, status" << status << "exit code" << exitCode;
-                QTimer::singleShot(0, this, [this] { emit onProcessTermination(); });
-            });
+        [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+            qDebug() << "web renderer ended, status" << status << "exit code" << exitCode;
+            QTimer::singleShot(0, this, [this] { emit onProcessTermination(); });
+        });
 }
 
 WebviewPC::~WebviewPC()
@@ -78,8 +78,8 @@ WebviewPC::~WebviewPC()
     delete m_pPage.data();
 }
 
-bool WebviewPC::initialize(bool cookieDomainSelector, bool privateProfile,
-                           const CookieMap &cookies, const QString &clientInfoScript)
+bool WebviewPC::initialize(bool cookieDomainSelector, bool privateProfile, const CookieMap &cookies,
+    const QString &clientInfoScript)
 {
     auto *bridge = new WebChannelOjbect(this);
     m_bCookieDomainSelector = cookieDomainSelector;
@@ -87,28 +87,27 @@ bool WebviewPC::initialize(bool cookieDomainSelector, bool privateProfile,
 
     m_mapCookies = cookies;
 
-    QWebEngineProfile *profile =
-        setupProfile(privateProfile, bridge->invokeMethodIndex(), clientInfoScript);
+    QWebEngineProfile *profile
+        = setupProfile(privateProfile, bridge->invokeMethodIndex(), clientInfoScript);
     if (!profile)
         return false;
 
     auto *page = new ZBWebEnginePage(profile, this);
     m_pPage = page;
     const QWebEnginePage::WebAction actions[] = {QWebEnginePage::Forward, QWebEnginePage::Back,
-                                                 QWebEnginePage::Reload, QWebEnginePage::Stop};
+        QWebEnginePage::Reload, QWebEnginePage::Stop};
     for (const QWebEnginePage::WebAction action : actions) {
         QAction *a = page->action(action);
         connect(a, &QAction::changed, this,
-                [this, action, a] { emit webActionEnabledChanged(action, a->isEnabled()); });
+            [this, action, a] { emit webActionEnabledChanged(action, a->isEnabled()); });
     }
 
     setPage(page);
-    connect(page, &ZBWebEnginePage::schemeUrlLoadFinished, this,
-            &WebviewPC::schemeUrlLoadFinished);
+    connect(page, &ZBWebEnginePage::schemeUrlLoadFinished, this, &WebviewPC::schemeUrlLoadFinished);
     connect(page, &ZBWebEnginePage::openJumpUrl, this, &WebviewPC::openJumpUrl);
     connect(page, &ZBWebEnginePage::onJSAlert, this, &WebviewPC::onJSAlert);
     connect(page, &QWebEnginePage::featurePermissionRequested, this,
-            &WebviewPC::featurePermissionRequested);
+        &WebviewPC::featurePermissionRequested);
 
     auto *channel = new QWebChannel(this);
     channel->registerObject(QStringLiteral("ztInvoke"), bridge);
@@ -135,8 +134,8 @@ QString WebviewPC::clientUserAgent(const QString &engineUserAgent)
     return engineUserAgent + suffix + QLatin1String("/deredazi");
 }
 
-QWebEngineProfile *WebviewPC::setupProfile(bool privateProfile, int invokeMethodIndex,
-                                           const QString &clientInfoScript)
+QWebEngineProfile *WebviewPC::setupProfile(
+    bool privateProfile, int invokeMethodIndex, const QString &clientInfoScript)
 {
     const QString name = QStringLiteral("zb_%1").arg(g_nProfileCounter++);
     QWebEngineProfile *profile = nullptr;
@@ -149,15 +148,14 @@ QWebEngineProfile *WebviewPC::setupProfile(bool privateProfile, int invokeMethod
         Util::SystemInfo::setWebengineProfile(true);
     }
 
-    insertScript(profile, QStringLiteral("zbcustom.js"),
-                 WebChannelOjbect::bridgeScript(invokeMethodIndex));
+    insertScript(
+        profile, QStringLiteral("zbcustom.js"), WebChannelOjbect::bridgeScript(invokeMethodIndex));
     insertScript(profile, QStringLiteral("kzclientinfo.js"), clientInfoScript);
 
     // The default profile outlives every view, so its interceptor lives with it.
-    auto *interceptor = new RequestInterceptor(privateProfile ? static_cast<QObject *>(this)
-                                                              : profile,
-                                               QByteArrayLiteral("KZUserAgent"),
-                                               clientHeaderValue());
+    auto *interceptor
+        = new RequestInterceptor(privateProfile ? static_cast<QObject *>(this) : profile,
+            QByteArrayLiteral("KZUserAgent"), clientHeaderValue());
     profile->setUrlRequestInterceptor(interceptor);
 
     // Each profile gets a folder of its own below the process's storage folder:
@@ -292,17 +290,17 @@ QWebEngineView *WebviewPC::createWindow(QWebEnginePage::WebWindowType type)
     if (m_pPage)
         window->setPage(new QWebEnginePage(m_pPage->profile(), window));
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(window, &QWebEngineView::urlChanged, this,
-                          [this, window, connection](const QUrl &url) {
-                              disconnect(*connection);
-                              emit openJumpUrl(url.toString());
-                              window->deleteLater();
-                          });
+    *connection = connect(
+        window, &QWebEngineView::urlChanged, this, [this, window, connection](const QUrl &url) {
+            disconnect(*connection);
+            emit openJumpUrl(url.toString());
+            window->deleteLater();
+        });
     return window;
 }
 
-void WebviewPC::featurePermissionRequested(const QUrl &securityOrigin,
-                                           QWebEnginePage::Feature feature)
+void WebviewPC::featurePermissionRequested(
+    const QUrl &securityOrigin, QWebEnginePage::Feature feature)
 {
     QTimer::singleShot(kPermissionAnswerDelayMs, this, [this, securityOrigin, feature] {
         QWebEnginePage *current = page();

@@ -28,7 +28,7 @@ public:
     ~WebviewPC() override;
 
     bool initialize(bool cookieDomainSelector, bool privateProfile, const CookieMap &cookies,
-                    const QString &clientInfoScript);
+        const QString &clientInfoScript);
 
     void loadUrl(const QUrl &url);
     void runJavaScript(const QString &script);
@@ -74,8 +74,8 @@ protected:
     QWebEngineView *createWindow(QWebEnginePage::WebWindowType type) override;
 
 private:
-    QWebEngineProfile *setupProfile(bool privateProfile, int invokeMethodIndex,
-                                    const QString &clientInfoScript);
+    QWebEngineProfile *setupProfile(
+        bool privateProfile, int invokeMethodIndex, const QString &clientInfoScript);
     void applyCookies();
     void stopFailTimer();
     void onBridgeCall(const QString &msg, const QString &param, const QString &funID);

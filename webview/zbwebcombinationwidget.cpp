@@ -96,8 +96,8 @@ ZBWebCombinationWidget::ZBWebCombinationWidget(QWidget *parent)
     , ui(new Ui::ZBWebCombinationWidget)
 {
     ui->setupUi(this);
-    m_nInstanceId = g_nInstanceCounter >= kInstanceIdLimit ? kInstanceIdRestart
-                                                           : g_nInstanceCounter;
+    m_nInstanceId
+        = g_nInstanceCounter >= kInstanceIdLimit ? kInstanceIdRestart : g_nInstanceCounter;
     g_nInstanceCounter = m_nInstanceId + 1;
     liveWidgets().insert(m_nInstanceId, this);
 
@@ -172,15 +172,15 @@ void ZBWebCombinationWidget::createView()
     connect(view, &WebviewPC::loadState, this, &ZBWebCombinationWidget::loadState);
     connect(view, &WebviewPC::openJumpUrl, this, &ZBWebCombinationWidget::onOpenJumpUrl);
     connect(view, &WebviewPC::schemeUrlLoadFinished, this,
-            &ZBWebCombinationWidget::schemeUrlLoadFinished);
+        &ZBWebCombinationWidget::schemeUrlLoadFinished);
     connect(view, &WebviewPC::onProcessTermination, this,
-            &ZBWebCombinationWidget::onProcessTermination);
+        &ZBWebCombinationWidget::onProcessTermination);
     connect(view, &WebviewPC::onJSAlert, this, &ZBWebCombinationWidget::onJSAlert_zb);
     connect(view, &WebviewPC::loadFinished, this, &ZBWebCombinationWidget::onViewLoadFinished);
     // Feeds loadState, so a form's back and forward buttons follow the page.
     connect(view, &QWebEngineView::loadProgress, this, &ZBWebCombinationWidget::onLoadProgress);
     connect(view, &WebviewPC::webActionEnabledChanged, this,
-            &ZBWebCombinationWidget::webActionEnabledChanged);
+        &ZBWebCombinationWidget::webActionEnabledChanged);
 }
 
 void ZBWebCombinationWidget::destroyView()
@@ -262,19 +262,19 @@ void ZBWebCombinationWidget::goBack()
         m_pWebview->goBack();
 }
 
-void ZBWebCombinationWidget::callbackFromClient(int code, const QString &callbackId,
-                                                const QString &data)
+void ZBWebCombinationWidget::callbackFromClient(
+    int code, const QString &callbackId, const QString &data)
 {
     if (!m_pWebview || !m_pWebview->isReplyForCurrentPage(callbackId))
         return;
     m_pWebview->runJavaScript(JsLiteral::callbackScript(callbackId, data, code));
 }
 
-void ZBWebCombinationWidget::callbackFromClient(int code, const QString &callbackId,
-                                                const QJsonObject &data)
+void ZBWebCombinationWidget::callbackFromClient(
+    int code, const QString &callbackId, const QJsonObject &data)
 {
-    callbackFromClient(code, callbackId,
-                       QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)));
+    callbackFromClient(
+        code, callbackId, QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)));
 }
 
 void ZBWebCombinationWidget::fireEventFromClient(const QString &eventName, const QString &text)
@@ -353,8 +353,8 @@ void ZBWebCombinationWidget::schemeUrlLoadFinished(const QString &url)
         m_pWebview->runJavaScript(QString::fromLatin1(kPasswordFocusScript));
 }
 
-void ZBWebCombinationWidget::webActionEnabledChanged(QWebEnginePage::WebAction webAction,
-                                                     bool enabled)
+void ZBWebCombinationWidget::webActionEnabledChanged(
+    QWebEnginePage::WebAction webAction, bool enabled)
 {
     const bool back = m_pWebview && m_pWebview->canGoBack();
     const bool forward = m_pWebview && m_pWebview->canGoForward();
@@ -397,8 +397,8 @@ void ZBWebCombinationWidget::recoverFromCrash()
     loadUrl(m_strCurrentUrl, true);
 }
 
-void ZBWebCombinationWidget::onJsInvoke(const QString &msg, const QString &param,
-                                        const QString &funID)
+void ZBWebCombinationWidget::onJsInvoke(
+    const QString &msg, const QString &param, const QString &funID)
 {
     // Every page call enters here, before any command is served.
     if (!pageMayCommand("page command", msg))
@@ -420,8 +420,8 @@ void ZBWebCombinationWidget::onOpenJumpUrl(const QString &url)
         postOpenUrl(url);
 }
 
-bool ZBWebCombinationWidget::pageMayCommand(const char *entry, const QString &command,
-                                            bool fromSubFrame) const
+bool ZBWebCombinationWidget::pageMayCommand(
+    const char *entry, const QString &command, bool fromSubFrame) const
 {
     // A call names its sender only by the page it comes from: the document in
     // the main frame now. Sub-frames hold other documents, often other sites.
@@ -430,9 +430,9 @@ bool ZBWebCombinationWidget::pageMayCommand(const char *entry, const QString &co
         return true;
     // The command and the host only: parameters may carry anything.
     kz::KzLog::Add(kz::TraceLevelNote, kz::TraceModuleWeb, 0,
-                   "web: %s \"%s\" refused%s from host \"%s\" (%s)", entry,
-                   logText(command).constData(), fromSubFrame ? " from a frame" : "",
-                   logText(page.host()).constData(), logText(page.scheme()).constData());
+        "web: %s \"%s\" refused%s from host \"%s\" (%s)", entry, logText(command).constData(),
+        fromSubFrame ? " from a frame" : "", logText(page.host()).constData(),
+        logText(page.scheme()).constData());
     return false;
 }
 

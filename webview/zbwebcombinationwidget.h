@@ -94,11 +94,10 @@ private:
     void postOpenUrl(const QString &url);
     // The one gate for everything a page can ask of the client: only the
     // client's own https pages (main frame) pass; a refusal is logged.
-    bool pageMayCommand(const char *entry, const QString &command,
-                        bool fromSubFrame = false) const;
+    bool pageMayCommand(const char *entry, const QString &command, bool fromSubFrame = false) const;
     bool applyAppSchemeAction(const AppSchemeAction &action);
     void openFileDialog(const QString &title, int type, const QString &accept,
-                        const QString &directory, const QString &callbackId);
+        const QString &directory, const QString &callbackId);
 
     Ui::ZBWebCombinationWidget *ui = nullptr;
     uint m_nInstanceId = 0;

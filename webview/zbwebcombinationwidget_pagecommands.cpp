@@ -61,22 +61,21 @@ QJsonObject boardContent(uint groupId)
     for (int i = 0; i < fetched; ++i) {
         if (!items.at(i))
             continue;
-        result.append(QJsonObject{{QStringLiteral("type"), items.at(i)->GetType()},
-                                  {QStringLiteral("itemID"), double(items.at(i)->GetItemID())}});
+        result.append(QJsonObject {{QStringLiteral("type"), items.at(i)->GetType()},
+            {QStringLiteral("itemID"), double(items.at(i)->GetItemID())}});
     }
     reply.insert(QStringLiteral("result"), result);
-    reply.insert(QStringLiteral("hasAuthority"),
-                 Util::Data::canDoSthWithSelf(groupId, kBoardRight) ? 1 : 0);
+    reply.insert(
+        QStringLiteral("hasAuthority"), Util::Data::canDoSthWithSelf(groupId, kBoardRight) ? 1 : 0);
     return reply;
 }
 
 // Kinds of file whose opening runs something rather than shows it.
 bool isLauncher(const QFileInfo &file)
 {
-    static const QStringList kinds = {
-        "exe", "com", "bat", "cmd", "scr", "pif", "msi", "msp", "lnk", "url", "cpl", "hta",
-        "jar", "js", "jse", "vbs", "vbe", "wsf", "wsh", "ps1", "psm1", "reg", "inf", "sh",
-        "desktop", "appimage", "run", "command", "app", "py", "pl", "rb"};
+    static const QStringList kinds = {"exe", "com", "bat", "cmd", "scr", "pif", "msi", "msp", "lnk",
+        "url", "cpl", "hta", "jar", "js", "jse", "vbs", "vbe", "wsf", "wsh", "ps1", "psm1", "reg",
+        "inf", "sh", "desktop", "appimage", "run", "command", "app", "py", "pl", "rb"};
     return kinds.contains(file.suffix().toLower());
 }
 
@@ -98,8 +97,8 @@ bool isOpenableFile(const QString &path)
 
 } // namespace
 
-bool ZBWebCombinationWidget::dispatchPageCommand(const QString &msg, const QString &param,
-                                                 const QString &funID)
+bool ZBWebCombinationWidget::dispatchPageCommand(
+    const QString &msg, const QString &param, const QString &funID)
 {
     using namespace PageCommand;
     const Command command = lookup(msg);
@@ -114,15 +113,15 @@ bool ZBWebCombinationWidget::dispatchPageCommand(const QString &msg, const QStri
 
     switch (command) {
     case OpenUrl:
-        CustomEvent::post(new CustomEvent(CustomCmdOpenUrl, args.url,
-                             args.autoLogin && AppScheme::signInAllowed(args.url), 1));
+        CustomEvent::post(new CustomEvent(
+            CustomCmdOpenUrl, args.url, args.autoLogin && AppScheme::signInAllowed(args.url), 1));
         break;
     case GetInitialData:
         callbackFromClient(0, funID, QString());
         break;
     case GetVersion:
         callbackFromClient(
-            0, funID, QJsonObject{{QStringLiteral("version"), QLatin1String(kClientVersion)}});
+            0, funID, QJsonObject {{QStringLiteral("version"), QLatin1String(kClientVersion)}});
         break;
     case GetAuthUserInfo:
         callbackFromClient(0, funID, authUserInfo());
@@ -141,29 +140,28 @@ bool ZBWebCombinationWidget::dispatchPageCommand(const QString &msg, const QStri
         break;
     case OpenBrowser:
         CustomEvent::post(new CustomEvent(CustomCmdOpenBrowser, args.url,
-                             args.autoLogin && AppScheme::signInAllowed(args.url), 1));
+            args.autoLogin && AppScheme::signInAllowed(args.url), 1));
         break;
     case OpenWindow:
         CustomEvent::post(new CustomEvent(CustomCmdOpenWindow, int(m_nInstanceId),
-                             windowFields(args.url, args.title, args.width, args.height)));
+            windowFields(args.url, args.title, args.width, args.height)));
         break;
     case GetRemarkName:
-        callbackFromClient(0, funID, QJsonObject{{QStringLiteral("remarkName"),
-                                                  Util::Data::getRemarkName(args.id)}});
+        callbackFromClient(0, funID,
+            QJsonObject {{QStringLiteral("remarkName"), Util::Data::getRemarkName(args.id)}});
         break;
     case GetSignature:
-        callbackFromClient(0, funID, QJsonObject{{QStringLiteral("signature"),
-                                                  Util::Data::getSignature(args.id)}});
+        callbackFromClient(0, funID,
+            QJsonObject {{QStringLiteral("signature"), Util::Data::getSignature(args.id)}});
         break;
     case PlayWithQno:
         CustomEvent::post(new CustomEvent(CustomCmdPlayWithQno, args.raw));
         break;
     case GetLanguage:
         callbackFromClient(0, funID,
-                           QJsonObject{{QStringLiteral("language"),
-                                        Util::Misc::getAppLanguage() == QLocale::Chinese
-                                            ? QStringLiteral("zh-CN")
-                                            : QStringLiteral("en-US")}});
+            QJsonObject {{QStringLiteral("language"),
+                Util::Misc::getAppLanguage() == QLocale::Chinese ? QStringLiteral("zh-CN")
+                                                                 : QStringLiteral("en-US")}});
         break;
     case PreviewImage:
         CustomEvent::post(new CustomEvent(CustomCmdPreviewImage, args.url));
@@ -176,7 +174,7 @@ bool ZBWebCombinationWidget::dispatchPageCommand(const QString &msg, const QStri
             && QDesktopServices::openUrl(
                 QUrl::fromLocalFile(QFileInfo(args.path).canonicalFilePath()));
         const int code = opened ? 0 : 1;
-        callbackFromClient(code, funID, QJsonObject{{QStringLiteral("code"), code}});
+        callbackFromClient(code, funID, QJsonObject {{QStringLiteral("code"), code}});
         break;
     }
     case OpenFileDialog:
@@ -192,8 +190,8 @@ bool ZBWebCombinationWidget::dispatchPageCommand(const QString &msg, const QStri
     case AddBoardContentItem:
     case RemoveBoardContentItem: {
         const bool added = command == AddBoardContentItem;
-        NotifyParam notify(added ? NotifyParam::NotifyBoardItemAdded
-                                 : NotifyParam::NotifyBoardItemRemoved);
+        NotifyParam notify(
+            added ? NotifyParam::NotifyBoardItemAdded : NotifyParam::NotifyBoardItemRemoved);
         // The widget by its id: the answer may come after the widget is gone,
         // and fromInstanceId then finds nothing.
         notify.setParam(1, quint64(m_nInstanceId));
@@ -207,10 +205,8 @@ bool ZBWebCombinationWidget::dispatchPageCommand(const QString &msg, const QStri
     }
     case DeviceManagement:
         callbackFromClient(0, funID,
-                           QJsonObject{{QStringLiteral("tracertNo"),
-                                        ComputerInfo::getLocalMachineMac()},
-                                       {QStringLiteral("businessDomain"),
-                                        QStringLiteral("yyy_zbtob")}});
+            QJsonObject {{QStringLiteral("tracertNo"), ComputerInfo::getLocalMachineMac()},
+                {QStringLiteral("businessDomain"), QStringLiteral("yyy_zbtob")}});
         break;
     case Unknown:
         break;
@@ -219,7 +215,7 @@ bool ZBWebCombinationWidget::dispatchPageCommand(const QString &msg, const QStri
 }
 
 void ZBWebCombinationWidget::openFileDialog(const QString &title, int type, const QString &accept,
-                                            const QString &directory, const QString &callbackId)
+    const QString &directory, const QString &callbackId)
 {
     auto *dialog = new QFileDialog(this, title, directory, accept);
     // One dialog a call; each goes when it closes.
@@ -235,7 +231,7 @@ void ZBWebCombinationWidget::openFileDialog(const QString &title, int type, cons
     const QPointer<ZBWebCombinationWidget> self(this);
     connect(dialog, &QFileDialog::fileSelected, this, [self, callbackId](const QString &path) {
         if (self)
-            self->callbackFromClient(0, callbackId, QJsonObject{{QStringLiteral("path"), path}});
+            self->callbackFromClient(0, callbackId, QJsonObject {{QStringLiteral("path"), path}});
     });
     dialog->open();
 }

@@ -28,15 +28,15 @@ bool ZBWebEnginePage::javaScriptConfirm(const QUrl &securityOrigin, const QStrin
     // Built by hand rather than through QMessageBox::information so the page's
     // text is shown as plain text: a page must not style a client dialog.
     QMessageBox box(QMessageBox::Information, QStringLiteral("Prompt"), msg,
-                    QMessageBox::Ok | QMessageBox::Cancel, view());
+        QMessageBox::Ok | QMessageBox::Cancel, view());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
 }
 
-bool ZBWebEnginePage::acceptNavigationRequest(const QUrl &url, NavigationType type,
-                                              bool isMainFrame)
+bool ZBWebEnginePage::acceptNavigationRequest(
+    const QUrl &url, NavigationType type, bool isMainFrame)
 {
     Q_UNUSED(type)
     if (!isAppScheme(url))

@@ -10,8 +10,8 @@
 // {{wave0}}..{{wave3}} (bar heights between 0.35 and 1, a quarter period apart).
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -50,14 +50,14 @@ QString variantName(const QString &path, int scale)
     return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
 }
 
-QImage render(const QByteArray &svg, const QSizeF &size, const QSizeF &canvas,
-              const QPointF &crop, int scale)
+QImage render(
+    const QByteArray &svg, const QSizeF &size, const QSizeF &canvas, const QPointF &crop, int scale)
 {
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         return QImage();
     QImage image(qRound(size.width() * scale), qRound(size.height() * scale),
-                 QImage::Format_ARGB32_Premultiplied);
+        QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -74,7 +74,7 @@ bool write(const QImage &image, const QString &path)
     if (writer.write(image))
         return true;
     std::fprintf(stderr, "renderart: cannot write %s: %s\n", qPrintable(path),
-                 qPrintable(writer.errorString()));
+        qPrintable(writer.errorString()));
     return false;
 }
 
@@ -89,11 +89,11 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     const QCommandLineOption svgOption(QStringLiteral("svg"), QString(), QStringLiteral("file"));
     const QCommandLineOption sizeOption(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
-    const QCommandLineOption canvasOption(QStringLiteral("canvas"), QString(),
-                                          QStringLiteral("WxH"));
+    const QCommandLineOption canvasOption(
+        QStringLiteral("canvas"), QString(), QStringLiteral("WxH"));
     const QCommandLineOption cropOption(QStringLiteral("crop"), QString(), QStringLiteral("X,Y"));
-    const QCommandLineOption paramOption(QStringLiteral("param"), QString(),
-                                         QStringLiteral("name=value"));
+    const QCommandLineOption paramOption(
+        QStringLiteral("param"), QString(), QStringLiteral("name=value"));
     const QCommandLineOption outOption(QStringLiteral("out"), QString(), QStringLiteral("file"));
     parser.addOptions({svgOption, sizeOption, canvasOption, cropOption, paramOption, outOption});
     parser.process(app);
@@ -116,8 +116,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     QString drawing = QString::fromUtf8(file.readAll());
-    const QStringList defaults = {QStringLiteral("fg=#2F5AFF"), QStringLiteral("bg=#FFFFFF"),
-                                  QStringLiteral("ac=#F5453D")};
+    const QStringList defaults = {
+        QStringLiteral("fg=#2F5AFF"), QStringLiteral("bg=#FFFFFF"), QStringLiteral("ac=#F5453D")};
     for (const QString &param : parser.values(paramOption) + defaults) {
         const int eq = param.indexOf(QLatin1Char('='));
         if (eq > 0)

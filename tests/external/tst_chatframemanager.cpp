@@ -36,8 +36,8 @@ void tst_ChatFrameManager::openingShowsOnePanelPerPage()
     ChatFrameManager manager(&page);
     QSignalSpy notified(&manager, &ChatFrameManager::notifyData);
 
-    ChatPanelBaseWidget *group =
-        manager.openChatFramePanel(&page, FormMainTabConversation, ChatFrameTgroup, 7, 0, true);
+    ChatPanelBaseWidget *group
+        = manager.openChatFramePanel(&page, FormMainTabConversation, ChatFrameTgroup, 7, 0, true);
     QVERIFY(group);
     QCOMPARE(group->parentWidget(), &page);
     QVERIFY(manager.isOpenPanel(FormMainTabConversation, ChatFrameTgroup, 7));
@@ -45,19 +45,19 @@ void tst_ChatFrameManager::openingShowsOnePanelPerPage()
     QVERIFY(manager.panelVisible(ChatFrameTgroup, 7));
 
     // Opening again gives the same panel, not a second one.
-    QCOMPARE(manager.openChatFramePanel(&page, FormMainTabConversation, ChatFrameTgroup, 7, 3,
-                                        true),
-             group);
+    QCOMPARE(
+        manager.openChatFramePanel(&page, FormMainTabConversation, ChatFrameTgroup, 7, 3, true),
+        group);
 
-    ChatPanelBaseWidget *buddy =
-        manager.openChatFramePanel(&page, FormMainTabConversation, ChatFrameBuddy, 9, 0, true);
+    ChatPanelBaseWidget *buddy
+        = manager.openChatFramePanel(&page, FormMainTabConversation, ChatFrameBuddy, 9, 0, true);
     QVERIFY(buddy && buddy != group);
     QVERIFY(!manager.panelVisible(ChatFrameTgroup, 7));
     QVERIFY(manager.panelVisible(ChatFrameBuddy, 9));
 
     // Another page keeps its own panel beside the conversation page's.
-    ChatPanelBaseWidget *official =
-        manager.openChatFramePanel(&contacts, FormMainTabSelfcenter, ChatFrameOA, 5, 0, true);
+    ChatPanelBaseWidget *official
+        = manager.openChatFramePanel(&contacts, FormMainTabSelfcenter, ChatFrameOA, 5, 0, true);
     QVERIFY(official);
     QVERIFY(manager.panelVisible(ChatFrameBuddy, 9));
 
@@ -68,9 +68,9 @@ void tst_ChatFrameManager::openingShowsOnePanelPerPage()
 
     QVERIFY(notified.count() >= 4);
     QCOMPARE(notified.first().at(0).value<uichatframe::NotifyDataType>(),
-             uichatframe::NotifyPanelOpened);
-    QCOMPARE(notified.last().at(0).value<uichatframe::NotifyDataType>(),
-             uichatframe::NotifyPanelHidden);
+        uichatframe::NotifyPanelOpened);
+    QCOMPARE(
+        notified.last().at(0).value<uichatframe::NotifyDataType>(), uichatframe::NotifyPanelHidden);
 }
 
 void tst_ChatFrameManager::panelsOfKindsWithoutChatsAreRefused()
@@ -78,13 +78,13 @@ void tst_ChatFrameManager::panelsOfKindsWithoutChatsAreRefused()
     QWidget page;
     ChatFrameManager manager(&page);
     QCOMPARE(manager.openChatFramePanel(&page, FormMainTabConversation, ChatFrameNone, 1, 0, true),
-             nullptr);
-    QCOMPARE(manager.openChatFramePanel(&page, FormMainTabConversation, ChatFrameType(6), 1, 0,
-                                        true),
-             nullptr);
-    QCOMPARE(manager.openChatFramePanel(nullptr, FormMainTabConversation, ChatFrameBuddy, 1, 0,
-                                        true),
-             nullptr);
+        nullptr);
+    QCOMPARE(
+        manager.openChatFramePanel(&page, FormMainTabConversation, ChatFrameType(6), 1, 0, true),
+        nullptr);
+    QCOMPARE(
+        manager.openChatFramePanel(nullptr, FormMainTabConversation, ChatFrameBuddy, 1, 0, true),
+        nullptr);
     QVERIFY(!manager.isOpenPanel(FormMainTabConversation, ChatFrameBuddy, 1));
 }
 
@@ -97,8 +97,8 @@ void tst_ChatFrameManager::panelDeletedWithItsPageIsForgotten()
     delete page;
     QVERIFY(!manager.isOpenPanel(FormMainTabConversation, ChatFrameBuddy, 3));
     QVERIFY(!manager.panelVisible(ChatFrameBuddy, 3));
-    QCOMPARE(manager.closeChatFramePanel(FormMainTabConversation, ChatFrameBuddy, 3, true),
-             nullptr);
+    QCOMPARE(
+        manager.closeChatFramePanel(FormMainTabConversation, ChatFrameBuddy, 3, true), nullptr);
 }
 
 void tst_ChatFrameManager::deferredCloseEmitsCloseSignalWhenConfirmed()
@@ -106,12 +106,12 @@ void tst_ChatFrameManager::deferredCloseEmitsCloseSignalWhenConfirmed()
     QWidget page;
     ChatFrameManager manager(&page);
     manager.setCloseDeferred(true);
-    QPointer<ChatPanelBaseWidget> panel =
-        manager.openChatFramePanel(&page, FormMainTabConversation, ChatFrameBuddy, 42, 0, true);
+    QPointer<ChatPanelBaseWidget> panel
+        = manager.openChatFramePanel(&page, FormMainTabConversation, ChatFrameBuddy, 42, 0, true);
     QSignalSpy closed(panel.data(), &ChatPanelBaseWidget::closeSignal);
 
     QCOMPARE(manager.closeChatFramePanel(FormMainTabConversation, ChatFrameBuddy, 42, true),
-             panel.data());
+        panel.data());
     QVERIFY(panel->isClosePending());
     QCoreApplication::processEvents();
     QCOMPARE(closed.count(), 0);
@@ -133,8 +133,8 @@ void tst_ChatFrameManager::immediateCloseReturnsNull()
     QWidget page;
     ChatFrameManager manager(&page);
     manager.setCloseDeferred(true);
-    QPointer<ChatPanelBaseWidget> panel =
-        manager.openChatFramePanel(&page, FormMainTabConversation, ChatFrameOA, 8, 0, true);
+    QPointer<ChatPanelBaseWidget> panel
+        = manager.openChatFramePanel(&page, FormMainTabConversation, ChatFrameOA, 8, 0, true);
     QSignalSpy closed(panel.data(), &ChatPanelBaseWidget::closeSignal);
 
     // Without the check the user is not asked, deferred or not.
@@ -186,13 +186,14 @@ void tst_ChatFrameManager::callsAreRecordedInOrder()
     QStringList names;
     for (const ChatFrameCall &call : calls)
         names << call.name;
-    QCOMPARE(names, QStringList({"loginSuccess", "onRemoteMessage", "onSendMessageSyn",
-                                 "livePanel", "tgroupCourseIllegalNotify"}));
+    QCOMPARE(names,
+        QStringList({"loginSuccess", "onRemoteMessage", "onSendMessageSyn", "livePanel",
+            "tgroupCourseIllegalNotify"}));
     QCOMPARE(calls.at(1).args, QVariantList({unsigned(ChatFrameBuddy), 77u, qulonglong(0x1234)}));
     QCOMPARE(calls.at(2).args.at(1).toULongLong(), 0x100000002ULL);
     QCOMPARE(calls.at(3).args, QVariantList({true}));
     QCOMPARE(calls.at(4).args,
-             QVariantList({5u, 2u, QString::fromUtf8("\xe8\xaf\xbe"), QString(), "c"}));
+        QVariantList({5u, 2u, QString::fromUtf8("\xe8\xaf\xbe"), QString(), "c"}));
 
     manager.clearCalls();
     QVERIFY(manager.calls().isEmpty());

@@ -72,17 +72,17 @@ void tst_CommonNotify::broadcastReachesListeners()
 {
     CommonNotify *notify = CommonNotify::getInstance();
     QList<QVariantList> seen;
-    auto connection =
-        connect(notify, &CommonNotify::onBroadcastNotify, this, [&](NotifyParam *param) {
-            seen.append({param->type, param->param1, param->param2});
-        });
+    auto connection
+        = connect(notify, &CommonNotify::onBroadcastNotify, this, [&](NotifyParam *param) {
+              seen.append({param->type, param->param1, param->param2});
+          });
     NotifyParam param(NotifyParam::NotifyShowChat, {4u, 9u});
     notify->broadcastNotify(&param);
     notify->broadcastNotify(NotifyParam::NotifyShowMainWindow);
     QCOMPARE(seen.size(), 2);
     QCOMPARE(seen.at(0), QVariantList({int(NotifyParam::NotifyShowChat), 4u, 9u}));
-    QCOMPARE(seen.at(1), QVariantList({int(NotifyParam::NotifyShowMainWindow), QVariant(),
-                                       QVariant()}));
+    QCOMPARE(
+        seen.at(1), QVariantList({int(NotifyParam::NotifyShowMainWindow), QVariant(), QVariant()}));
     // Broadcasts go to the libraries, not into the application's record.
     QVERIFY(notify->pushedNotifies().isEmpty());
     disconnect(connection);

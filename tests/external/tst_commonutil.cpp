@@ -87,7 +87,7 @@ void tst_CommonUtil::animeFramesStopAtTheFirstGap()
     }
     const QString pattern = dir.filePath(QStringLiteral("f_%1.png"));
     QCOMPARE(Util::Misc::getAnimePaths(pattern, 15, 4),
-             QStringList({pattern.arg("0000"), pattern.arg("0001"), pattern.arg("0002")}));
+        QStringList({pattern.arg("0000"), pattern.arg("0001"), pattern.arg("0002")}));
     QCOMPARE(Util::Misc::getAnimePaths(pattern, 2, 4).size(), 2);
     QVERIFY(Util::Misc::getAnimePaths(dir.filePath(QStringLiteral("g_%1.png")), 15, 4).isEmpty());
 }

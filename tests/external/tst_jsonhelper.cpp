@@ -50,37 +50,62 @@ void tst_JsonHelper::typedReads_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QVariant>("expected");
 
-    QTest::addRow("string") << "string" << "text" << QVariant("hello");
-    QTest::addRow("string missing") << "string" << "absent" << QVariant("def");
-    QTest::addRow("string from number") << "string" << "number" << QVariant("42");
-    QTest::addRow("string from bool") << "string" << "truth" << QVariant("true");
-    QTest::addRow("string from object") << "string" << "object" << QVariant("def");
-    QTest::addRow("string from null") << "string" << "null" << QVariant("def");
+    QTest::addRow("string") << "string"
+                            << "text" << QVariant("hello");
+    QTest::addRow("string missing") << "string"
+                                    << "absent" << QVariant("def");
+    QTest::addRow("string from number") << "string"
+                                        << "number" << QVariant("42");
+    QTest::addRow("string from bool") << "string"
+                                      << "truth" << QVariant("true");
+    QTest::addRow("string from object") << "string"
+                                        << "object" << QVariant("def");
+    QTest::addRow("string from null") << "string"
+                                      << "null" << QVariant("def");
 
-    QTest::addRow("int") << "int" << "number" << QVariant(42);
-    QTest::addRow("int negative") << "int" << "negative" << QVariant(-7);
-    QTest::addRow("int from text") << "int" << "numericText" << QVariant(123);
-    QTest::addRow("int from bad text") << "int" << "badText" << QVariant(-1);
-    QTest::addRow("int from fraction") << "int" << "fraction" << QVariant(-1);
-    QTest::addRow("int out of range") << "int" << "big" << QVariant(-1);
-    QTest::addRow("int from bool") << "int" << "truth" << QVariant(-1);
-    QTest::addRow("int missing") << "int" << "absent" << QVariant(-1);
+    QTest::addRow("int") << "int"
+                         << "number" << QVariant(42);
+    QTest::addRow("int negative") << "int"
+                                  << "negative" << QVariant(-7);
+    QTest::addRow("int from text") << "int"
+                                   << "numericText" << QVariant(123);
+    QTest::addRow("int from bad text") << "int"
+                                       << "badText" << QVariant(-1);
+    QTest::addRow("int from fraction") << "int"
+                                       << "fraction" << QVariant(-1);
+    QTest::addRow("int out of range") << "int"
+                                      << "big" << QVariant(-1);
+    QTest::addRow("int from bool") << "int"
+                                   << "truth" << QVariant(-1);
+    QTest::addRow("int missing") << "int"
+                                 << "absent" << QVariant(-1);
 
-    QTest::addRow("uint top of range") << "uint" << "maxUInt" << QVariant(4294967295u);
-    QTest::addRow("uint big") << "uint" << "big" << QVariant(3000000000u);
-    QTest::addRow("uint negative") << "uint" << "negative" << QVariant(99u);
+    QTest::addRow("uint top of range") << "uint"
+                                       << "maxUInt" << QVariant(4294967295u);
+    QTest::addRow("uint big") << "uint"
+                              << "big" << QVariant(3000000000u);
+    QTest::addRow("uint negative") << "uint"
+                                   << "negative" << QVariant(99u);
 
-    QTest::addRow("ulong from text") << "ulong" << "bigId"
-                                     << QVariant(qulonglong(18446744073709551615ULL));
-    QTest::addRow("ulong overflowing text") << "ulong" << "tooBigId" << QVariant(qulonglong(99));
-    QTest::addRow("ulong number") << "ulong" << "number" << QVariant(qulonglong(42));
+    QTest::addRow("ulong from text") << "ulong"
+                                     << "bigId" << QVariant(qulonglong(18446744073709551615ULL));
+    QTest::addRow("ulong overflowing text") << "ulong"
+                                            << "tooBigId" << QVariant(qulonglong(99));
+    QTest::addRow("ulong number") << "ulong"
+                                  << "number" << QVariant(qulonglong(42));
 
-    QTest::addRow("bool") << "bool" << "truth" << QVariant("T");
-    QTest::addRow("bool from text") << "bool" << "upperTrue" << QVariant("T");
-    QTest::addRow("bool from zero") << "bool" << "zero" << QVariant("F");
-    QTest::addRow("bool from other text") << "bool" << "yes" << QVariant("default");
-    QTest::addRow("bool missing") << "bool" << "absent" << QVariant("default");
-    QTest::addRow("bool from object") << "bool" << "object" << QVariant("default");
+    QTest::addRow("bool") << "bool"
+                          << "truth" << QVariant("T");
+    QTest::addRow("bool from text") << "bool"
+                                    << "upperTrue" << QVariant("T");
+    QTest::addRow("bool from zero") << "bool"
+                                    << "zero" << QVariant("F");
+    QTest::addRow("bool from other text") << "bool"
+                                          << "yes" << QVariant("default");
+    QTest::addRow("bool missing") << "bool"
+                                  << "absent" << QVariant("default");
+    QTest::addRow("bool from object") << "bool"
+                                      << "object" << QVariant("default");
 }
 
 void tst_JsonHelper::typedReads()
@@ -129,8 +154,8 @@ void tst_JsonHelper::malformedTextLeavesNothing()
     QVERIFY(!json.isValid());
     QVERIFY(!json.errorString().isEmpty());
     QVERIFY(!json.isMember(QStringLiteral("text")));
-    QCOMPARE(json.getValueString(QStringLiteral("text"), QStringLiteral("def")),
-             QStringLiteral("def"));
+    QCOMPARE(
+        json.getValueString(QStringLiteral("text"), QStringLiteral("def")), QStringLiteral("def"));
 }
 
 QTEST_MAIN(tst_JsonHelper)

@@ -52,8 +52,7 @@ void tst_Settings::environmentFileOverrides()
     QVERIFY(!Settings::forAppStoreStatic());
     QCOMPARE(UrlEntries::centerHome(), QStringLiteral("http://127.0.0.1:8080/discover"));
     QCOMPARE(UrlEntries::groupHome().arg(5), QStringLiteral("http://127.0.0.1:8080/g/5"));
-    QCOMPARE(UrlEntries::cookieDomains(false),
-             QStringList({".example.com", ".test.example"}));
+    QCOMPARE(UrlEntries::cookieDomains(false), QStringList({".example.com", ".test.example"}));
     QCOMPARE(UrlEntries::loopbackHosts(), QStringList({"127.0.0.1:8080"}));
     // Untouched entries keep their defaults.
     QVERIFY(UrlEntries::scheduleWin().startsWith(QLatin1String("https://")));
@@ -69,7 +68,8 @@ void tst_Settings::accessorsReadTheirOwnAddress_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<void *>("accessor");
-    const struct {
+    const struct
+    {
         const char *name;
         QString (*accessor)();
     } rows[] = {
@@ -149,8 +149,7 @@ void tst_Settings::defaultDomainLists()
     QCOMPARE(first.size(), 4);
     QCOMPARE(second.size(), 3);
     for (const QString &domain : first + second)
-        QVERIFY2(domain.startsWith(QLatin1Char('.')) && domain.count('.') >= 2,
-                 qPrintable(domain));
+        QVERIFY2(domain.startsWith(QLatin1Char('.')) && domain.count('.') >= 2, qPrintable(domain));
     const QStringList own = UrlEntries::ownWebDomains();
     QCOMPARE(own.mid(0, 4), first);
     QCOMPARE(QSet<QString>(own.begin(), own.end()).size(), own.size());
@@ -237,7 +236,7 @@ void tst_Settings::loopbackHostsCountAsOwn()
     QString error;
     QVERIFY2(Settings::instance()->loadJson(
                  R"({"loopbackHosts": ["127.0.0.1:8080", "LOCALHOST", "[::1]:9000"]})", &error),
-             qPrintable(error));
+        qPrintable(error));
     QCOMPARE(UrlEntries::isOwnLoopbackUrl(QUrl(url)), own);
     Settings::instance()->resetToDefaults();
 }

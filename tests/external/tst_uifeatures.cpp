@@ -40,8 +40,8 @@ void tst_Uifeatures::webNotificationsReachTheChatFrame()
     QWidget form;
     Uifeatures features(&form);
     ChatFrameManager manager(&form);
-    connect(&features, &Uifeatures::notifyData, &manager,
-            &ChatFrameManager::onNotifyUifeaturesData);
+    connect(
+        &features, &Uifeatures::notifyData, &manager, &ChatFrameManager::onNotifyUifeaturesData);
     QSignalSpy spy(&features, &Uifeatures::notifyData);
 
     uifeatures::WebNotifyData data;
@@ -51,8 +51,8 @@ void tst_Uifeatures::webNotificationsReachTheChatFrame()
     features.sendWebNotify(uifeatures::NotifyDataWebCallback, data);
 
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.first().at(0).value<uifeatures::NotifyDataType>(),
-             uifeatures::NotifyDataWebCallback);
+    QCOMPARE(
+        spy.first().at(0).value<uifeatures::NotifyDataType>(), uifeatures::NotifyDataWebCallback);
     const QVariant value = spy.first().at(1);
     QVERIFY(value.canConvert<uifeatures::WebNotifyData>());
     QCOMPARE(QMetaType::typeName(value.userType()), "uifeatures::WebNotifyData");
@@ -73,7 +73,7 @@ void tst_Uifeatures::callsAreRecorded()
     features.showBlackUserHint(QStringLiteral("title"), QStringLiteral("text"));
     features.showRecvAudioHint(88);
     features.openWebpageWindow(QStringLiteral("https://x.example/new"), QSize(510, 580),
-                               QStringLiteral("Create"), nullptr, true, QVariant(), true, false);
+        QStringLiteral("Create"), nullptr, true, QVariant(), true, false);
     features.showCourseIllegalHint(5, 1, "a", nullptr, "c");
 
     const QList<FeaturesCall> calls = features.calls();
@@ -94,8 +94,8 @@ void tst_Uifeatures::toastFindsItsAreaWidget()
     ConvenientToast::connectAreaWidget(0, 0, &form);
 
     // A key nobody bound falls back to the area's key 0.
-    QVERIFY(ConvenientToast::showToast(0, 4711, QStringLiteral("\"Maths\" is deleted already"),
-                                       true, 3000, false, 0, 30));
+    QVERIFY(ConvenientToast::showToast(
+        0, 4711, QStringLiteral("\"Maths\" is deleted already"), true, 3000, false, 0, 30));
     QList<QLabel *> labels = form.findChildren<QLabel *>(QStringLiteral("ConvenientToast"));
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.first()->text(), QStringLiteral("\"Maths\" is deleted already"));
@@ -105,8 +105,8 @@ void tst_Uifeatures::toastFindsItsAreaWidget()
         form.grab().save(qEnvironmentVariable("ZEMBRA_GRAB_DIR") + QStringLiteral("/toast.png"));
 
     // A second toast in the area takes the first one's place.
-    QVERIFY(ConvenientToast::showToast(0, 0, QStringLiteral("The broadcast is over."), true, 3000,
-                                       false, 1, 0));
+    QVERIFY(ConvenientToast::showToast(
+        0, 0, QStringLiteral("The broadcast is over."), true, 3000, false, 1, 0));
     QTRY_COMPARE(form.findChildren<QLabel *>(QStringLiteral("ConvenientToast")).size(), 1);
     labels = form.findChildren<QLabel *>(QStringLiteral("ConvenientToast"));
     QCOMPARE(labels.first()->text(), QStringLiteral("The broadcast is over."));
@@ -136,10 +136,14 @@ void tst_Uifeatures::emotionDescriptions_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("desc");
-    QTest::addRow("first") << "e0001" << "Smile";
-    QTest::addRow("flower") << "e0016" << "Flower";
-    QTest::addRow("unknown") << "e9999" << "";
-    QTest::addRow("empty") << "" << "";
+    QTest::addRow("first") << "e0001"
+                           << "Smile";
+    QTest::addRow("flower") << "e0016"
+                            << "Flower";
+    QTest::addRow("unknown") << "e9999"
+                             << "";
+    QTest::addRow("empty") << ""
+                           << "";
 }
 
 void tst_Uifeatures::emotionDescriptions()
@@ -160,17 +164,18 @@ void tst_Uifeatures::searchBarBroadcastsEncodedKeyword()
 
     QList<QVariantList> seen;
     connect(CommonNotify::getInstance(), &CommonNotify::onBroadcastNotify, this,
-            [&](NotifyParam *param) {
-                seen.append({param->type, param->param1, param->param2});
-            });
+        [&](NotifyParam *param) {
+            seen.append({param->type, param->param1, param->param2});
+        });
     auto *edit = bar.findChild<QLineEdit *>();
     QVERIFY(edit);
     QTest::keyClick(edit, Qt::Key_Return); // empty: nothing
     edit->setText(QStringLiteral("a&b c"));
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(seen.size(), 1);
-    QCOMPARE(seen.first(), QVariantList({int(NotifyParam::NotifySearchNetwork),
-                                         QStringLiteral("a%26b%20c"), QString()}));
+    QCOMPARE(seen.first(),
+        QVariantList(
+            {int(NotifyParam::NotifySearchNetwork), QStringLiteral("a%26b%20c"), QString()}));
 }
 
 QTEST_MAIN(tst_Uifeatures)

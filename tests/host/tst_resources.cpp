@@ -1,9 +1,9 @@
 // The host's resource tree: every image the library names is served, with the
 // resolution variants its loaders look for, drawn at matching scales.
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QFile>
 #include <QTest>
 
 #include "common/utilmisc.h"
@@ -152,7 +152,8 @@ void TestResources::images_data()
         QStringLiteral(":/res/title_button_win/restore_normal.png"),
         QStringLiteral(":/res/wnd_shadow_win/common_window_cliped_shadow.png"),
         QStringLiteral(":/res/wnd_shadow_win/main_window_cliped_shadow.png"),
-        QStringLiteral(":/res/wnd_shadow_win/shadow_normal.png"),    };
+        QStringLiteral(":/res/wnd_shadow_win/shadow_normal.png"),
+    };
     for (const QString &path : paths)
         QTest::addRow("%s", qPrintable(path.mid(6))) << path;
 }
@@ -175,17 +176,12 @@ void TestResources::frameSequences_data()
         loading << QStringLiteral(":/res/common/loading/loading_blue_30_000%1.png")
                        .arg(i, 2, 10, QLatin1Char('0'));
     QTest::addRow("loading") << loading << 20;
-    QTest::addRow("live row")
-        << Util::Misc::getAnimePaths(
-               QStringLiteral(":/res/content_bottom/conversation/animation/live_anime_%1.png"),
-               15, 4)
-        << 15;
-    QTest::addRow("live left bar")
-        << Util::Misc::getAnimePaths(
-               QStringLiteral(
-                   ":/res/content_bottom/conversation/animation/live_animate_white_%1.png"),
-               23, 4)
-        << 23;
+    QTest::addRow("live row") << Util::Misc::getAnimePaths(
+        QStringLiteral(":/res/content_bottom/conversation/animation/live_anime_%1.png"), 15, 4)
+                              << 15;
+    QTest::addRow("live left bar") << Util::Misc::getAnimePaths(
+        QStringLiteral(":/res/content_bottom/conversation/animation/live_animate_white_%1.png"), 23,
+        4) << 23;
 }
 
 void TestResources::frameSequences()

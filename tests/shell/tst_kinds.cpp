@@ -18,7 +18,8 @@ void tst_Kinds::mappings_data()
     QTest::addColumn<int>("input");
     QTest::addColumn<int>("expected");
 
-    const struct {
+    const struct
+    {
         const char *mapping;
         int input;
         int expected;
@@ -49,8 +50,8 @@ void tst_Kinds::mappings_data()
         {"tray", 9, ChatFrameNone},
     };
     for (const auto &r : rows)
-        QTest::addRow("%s %d", r.mapping, r.input) << QString::fromLatin1(r.mapping) << r.input
-                                                   << r.expected;
+        QTest::addRow("%s %d", r.mapping, r.input)
+            << QString::fromLatin1(r.mapping) << r.input << r.expected;
 }
 
 void tst_Kinds::mappings()

@@ -71,8 +71,8 @@ QString TestHttpServer::url(const QString &path, const QString &host) const
     return QStringLiteral("http://%1:%2%3").arg(host).arg(port()).arg(path);
 }
 
-void TestHttpServer::setPage(const QByteArray &path, const QByteArray &body,
-                             const QByteArray &contentType)
+void TestHttpServer::setPage(
+    const QByteArray &path, const QByteArray &body, const QByteArray &contentType)
 {
     m_pages.insert(path, qMakePair(contentType, body));
     m_replies.remove(path);

@@ -34,10 +34,9 @@ public:
         QByteArray header(const QByteArray &name) const;
     };
 
-    enum class Reply
-    {
+    enum class Reply {
         Serve, // answer with the route's page
-        Hang,  // read the request and answer only on release()
+        Hang, // read the request and answer only on release()
     };
 
     explicit TestHttpServer(QObject *parent = nullptr);
@@ -54,7 +53,7 @@ public:
     QString url(const QString &path, const QString &host = QStringLiteral("127.0.0.1")) const;
 
     void setPage(const QByteArray &path, const QByteArray &body,
-                 const QByteArray &contentType = "text/html; charset=utf-8");
+        const QByteArray &contentType = "text/html; charset=utf-8");
     void setReply(const QByteArray &path, Reply reply);
     // Answers the requests held for path with its page, and serves it from now on.
     void release(const QByteArray &path);

@@ -42,16 +42,15 @@ QVariant evalJs(QWebEnginePage *page, const QString &script, int timeoutMs)
 
 QString jsString(const QString &text)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    const QByteArray array = QJsonDocument(QJsonArray {text}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
-void setOwnDomains(const QStringList &first, const QStringList &second,
-                   const QStringList &loopback)
+void setOwnDomains(const QStringList &first, const QStringList &second, const QStringList &loopback)
 {
-    const QJsonObject json{{"cookieDomains", QJsonArray::fromStringList(first)},
-                           {"cookieDomainsSecond", QJsonArray::fromStringList(second)},
-                           {"loopbackHosts", QJsonArray::fromStringList(loopback)}};
+    const QJsonObject json {{"cookieDomains", QJsonArray::fromStringList(first)},
+        {"cookieDomainsSecond", QJsonArray::fromStringList(second)},
+        {"loopbackHosts", QJsonArray::fromStringList(loopback)}};
     QString error;
     if (!Settings::instance()->loadJson(QJsonDocument(json).toJson(), &error))
         qFatal("test domains refused: %s", qPrintable(error));

@@ -18,7 +18,7 @@ QString jsString(const QString &text);
 
 // Names the test hosts as the client's own web domains: first and second are
 // the two cookie-domain lists, loopback the http hosts counted as own.
-void setOwnDomains(const QStringList &first, const QStringList &second,
-                   const QStringList &loopback);
+void setOwnDomains(
+    const QStringList &first, const QStringList &second, const QStringList &loopback);
 
 } // namespace WebTest

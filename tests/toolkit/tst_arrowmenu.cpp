@@ -19,7 +19,8 @@ namespace {
 const QColor WindowGrey(0xD0, 0xD4, 0xDA);
 
 // A window with a few controls for menus to open over.
-struct Fixture {
+struct Fixture
+{
     QWidget window;
     PlatformPushButtonNormal *button;
     PlatformCheckBoxNormal *check;
@@ -59,8 +60,8 @@ void cursorTo(QWidget *widget, const QPoint &pos)
 void hover(QWidget *widget, const QPoint &pos)
 {
     cursorTo(widget, pos);
-    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+        Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
 }
 
@@ -125,7 +126,7 @@ void TestArrowMenu::sizes_data()
     QTest::addRow("left, arrow") << 0 << three << 32 << 35;
     QTest::addRow("right, no arrow") << 6 << three << 20 << 35;
     QTest::addRow("below, no arrow") << 7 << three << 20 << 35;
-    QTest::addRow("one short item") << 3 << QStringList{"Ok"} << 20 << 42;
+    QTest::addRow("one short item") << 3 << QStringList {"Ok"} << 20 << 42;
 }
 
 void TestArrowMenu::sizes()
@@ -147,8 +148,8 @@ void TestArrowMenu::sizes()
     menu->setIconSize(QSize(16, 16));
     menu->setItemSpacing(8);
     for (int i = 0; i < texts.size(); ++i)
-        menu->addIconItem(i + 1, "url(:/res/arrow_menu/check_blue.png)", QString(), QString(),
-                          texts[i], false);
+        menu->addIconItem(
+            i + 1, "url(:/res/arrow_menu/check_blue.png)", QString(), QString(), texts[i], false);
     menu->popup(QPoint(300, 200), &fixture.window);
     QCOMPARE(menu->width(), qMax(100, 16 + 8 + sides + widestText(texts) + 40));
     QTRY_VERIFY(menu->isVisible());
@@ -211,10 +212,8 @@ void TestArrowMenu::placementClamps_data()
     QTest::addRow("above, top edge") << 1 << QPoint(300, 20) << QMargins() << 'c' << 't';
     QTest::addRow("left margin") << 3 << QPoint(40, 100) << QMargins(50, 0, 0, 0) << 'l' << 'c';
     QTest::addRow("top margin") << 1 << QPoint(300, 60) << QMargins(0, 40, 0, 0) << 'c' << 't';
-    QTest::addRow("right margin") << 3 << QPoint(500, 100) << QMargins(0, 0, 120, 0) << 'r'
-                                  << 'c';
-    QTest::addRow("bottom margin") << 3 << QPoint(300, 300) << QMargins(0, 0, 0, 50) << 'c'
-                                   << 'b';
+    QTest::addRow("right margin") << 3 << QPoint(500, 100) << QMargins(0, 0, 120, 0) << 'r' << 'c';
+    QTest::addRow("bottom margin") << 3 << QPoint(300, 300) << QMargins(0, 0, 0, 50) << 'c' << 'b';
 }
 
 void TestArrowMenu::placementClamps()
@@ -231,8 +230,8 @@ void TestArrowMenu::placementClamps()
     const int w = menu->width();
     const int h = menu->height();
     const QRect area(windowMargins.left(), windowMargins.top(),
-                     600 - windowMargins.left() - windowMargins.right(),
-                     400 - windowMargins.top() - windowMargins.bottom());
+        600 - windowMargins.left() - windowMargins.right(),
+        400 - windowMargins.top() - windowMargins.bottom());
     const int byRuleX = point.x() - w / 2;
     const int byRuleY = position == 1 ? point.y() - h : point.y();
     const int x = xRule == 'c' ? byRuleX : xRule == 'l' ? area.left() : area.x() + area.width() - w;
@@ -252,18 +251,16 @@ void TestArrowMenu::flipsAtEdges_data()
     // The menu edge facing the anchor, in window coordinates: its left, right
     // (exclusive), top or bottom (exclusive), by the final position.
     QTest::addColumn<int>("facingEdge");
-    QTest::addRow("right edge: 2 to 0") << 2 << QRect(560, 180, 30, 20) << QPoint(8, 3) << 0
-                                        << 560 - 8;
-    QTest::addRow("left edge: 0 to 2") << 0 << QRect(10, 180, 30, 20) << QPoint(8, 3) << 2
-                                       << 40 - 8;
-    QTest::addRow("top edge: 1 to 3") << 1 << QRect(280, 10, 40, 20) << QPoint(3, 5) << 3
-                                      << 30 - 5;
-    QTest::addRow("bottom edge: 3 to 1") << 3 << QRect(280, 370, 40, 20) << QPoint(3, 5) << 1
-                                         << 370 - 5;
-    QTest::addRow("fits: 3 stays") << 3 << QRect(280, 100, 40, 20) << QPoint(3, 5) << 3
-                                   << 120 + 5;
-    QTest::addRow("no arrow: 6 to 4") << 6 << QRect(560, 180, 30, 20) << QPoint(8, 3) << 4
-                                      << 560 - 8;
+    QTest::addRow("right edge: 2 to 0")
+        << 2 << QRect(560, 180, 30, 20) << QPoint(8, 3) << 0 << 560 - 8;
+    QTest::addRow("left edge: 0 to 2")
+        << 0 << QRect(10, 180, 30, 20) << QPoint(8, 3) << 2 << 40 - 8;
+    QTest::addRow("top edge: 1 to 3") << 1 << QRect(280, 10, 40, 20) << QPoint(3, 5) << 3 << 30 - 5;
+    QTest::addRow("bottom edge: 3 to 1")
+        << 3 << QRect(280, 370, 40, 20) << QPoint(3, 5) << 1 << 370 - 5;
+    QTest::addRow("fits: 3 stays") << 3 << QRect(280, 100, 40, 20) << QPoint(3, 5) << 3 << 120 + 5;
+    QTest::addRow("no arrow: 6 to 4")
+        << 6 << QRect(560, 180, 30, 20) << QPoint(8, 3) << 4 << 560 - 8;
 }
 
 void TestArrowMenu::flipsAtEdges()
@@ -327,7 +324,7 @@ void TestArrowMenu::clickReportsAndCloses()
     click(itemText(menu, 2), QPoint(5, 5));
     QVERIFY(events.isEmpty());
     QVERIFY(!menu->isVisible());
-    QTRY_COMPARE(events, (QList<QString>{"clicked 1 2", "destroy"}));
+    QTRY_COMPARE(events, (QList<QString> {"clicked 1 2", "destroy"}));
     QTRY_VERIFY(!ArrowMenu::findMenu(id));
 }
 
@@ -383,7 +380,7 @@ void TestArrowMenu::subMenuClickReportsRoot()
     hover(itemText(sub, 22), QPoint(5, 5));
     QCOMPARE(sub->hoverIndex(), 1);
     click(itemText(sub, 22), QPoint(5, 5));
-    QTRY_COMPARE(events, (QList<QString>{"clicked 1 22", "destroy"}));
+    QTRY_COMPARE(events, (QList<QString> {"clicked 1 22", "destroy"}));
     QTRY_VERIFY(!ArrowMenu::findMenu(rootId));
     QTRY_VERIFY(!ArrowMenu::findMenu(subId));
 }
@@ -508,7 +505,7 @@ void TestArrowMenu::rendersIconsAndRedDot()
     // The last icon item decides whether the menu lays out icons.
     menu->addIconItem(2, QString(), QString(), QString(), "Class reminders", true);
     menu->addIconItem(1, check, check, QStringLiteral("url(:/res/arrow_menu/check_gray.png)"),
-                      "Message notifications", false);
+        "Message notifications", false);
     menu->addItem(3, "Quit group");
     menu->popup(QPoint(200, 150), &fixture.window);
     QTRY_VERIFY(menu->isVisible());
@@ -530,15 +527,15 @@ void TestArrowMenu::rendersIconsAndRedDot()
     const QWidget *first = menu->itemWidget(1);
     const QPoint tick = findColour(first->geometry().translated(origin), QColor(0x2F5AFF));
     QVERIFY(tick.x() >= 0);
-    QVERIFY(tick.x() < origin.x() + first->geometry().x()
-                           + menu->itemWidget(1)->textLabel()->geometry().x());
+    QVERIFY(tick.x()
+        < origin.x() + first->geometry().x() + menu->itemWidget(1)->textLabel()->geometry().x());
     const QWidget *second = menu->itemWidget(2);
     QVERIFY(findColour(second->geometry().translated(origin), QColor(0xF5453D)).x() >= 0);
     // Rows without icon are indented so all texts line up.
     QCOMPARE(menu->itemWidget(2)->textLabel()->geometry().x(),
-             menu->itemWidget(1)->textLabel()->geometry().x());
+        menu->itemWidget(1)->textLabel()->geometry().x());
     QCOMPARE(menu->itemWidget(3)->textLabel()->geometry().x(),
-             menu->itemWidget(1)->textLabel()->geometry().x());
+        menu->itemWidget(1)->textLabel()->geometry().x());
     ArrowMenu::destroyMenu(menu->menuId());
 }
 

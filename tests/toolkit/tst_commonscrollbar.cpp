@@ -8,11 +8,11 @@
 namespace {
 
 QWheelEvent wheel(int delta, Qt::ScrollPhase phase = Qt::NoScrollPhase,
-                  Qt::MouseEventSource source = Qt::MouseEventNotSynthesized)
+    Qt::MouseEventSource source = Qt::MouseEventNotSynthesized)
 {
     const bool synthesized = source != Qt::MouseEventNotSynthesized;
     return QWheelEvent(QPointF(4, 4), QPointF(4, 4), synthesized ? QPoint(0, delta) : QPoint(),
-                       QPoint(0, delta), Qt::NoButton, Qt::NoModifier, phase, false, source);
+        QPoint(0, delta), Qt::NoButton, Qt::NoModifier, phase, false, source);
 }
 
 QWheelEvent gesture(int delta, Qt::ScrollPhase phase)
@@ -74,8 +74,8 @@ bool touch(CommonScrollBar &bar, QEvent::Type type, qreal y, qreal lastY, qreal 
     point.setLastPos(QPointF(10, lastY));
     point.setPos(QPointF(10, y));
     const Qt::TouchPointState state = type == QEvent::TouchBegin ? Qt::TouchPointPressed
-        : type == QEvent::TouchEnd                                 ? Qt::TouchPointReleased
-                                                                   : Qt::TouchPointMoved;
+        : type == QEvent::TouchEnd                               ? Qt::TouchPointReleased
+                                                                 : Qt::TouchPointMoved;
     point.setState(state);
     QTouchEvent event(type, touchScreen(), Qt::NoModifier, state, {point});
     return bar.handleTouch(&event);
@@ -113,7 +113,8 @@ void tst_CommonScrollBar::oneNotchEndsInTail()
     QCOMPARE(rig.bar.pendingDistance(), -8);
     for (int i = 0; i < 12; ++i)
         rig.tick();
-    QCOMPARE(rig.emitted(), QList<int>({508, 516, 522, 528, 532, 536, 539, 542, 544, 546, 547, 548}));
+    QCOMPARE(
+        rig.emitted(), QList<int>({508, 516, 522, 528, 532, 536, 539, 542, 544, 546, 547, 548}));
     QCOMPARE(rig.stopped.count(), 0);
     rig.tick();
     QCOMPARE(rig.bar.scrollState(), CommonScrollBar::ScrollIdle);
@@ -342,9 +343,8 @@ void tst_CommonScrollBar::touchFlingScrolls()
 void tst_CommonScrollBar::fadeHoldsThenFades()
 {
     CommonScrollBar bar(Qt::Vertical);
-    const auto fadeTick = [&bar] {
-        QMetaObject::invokeMethod(&bar, "onFadeTimerEvent", Qt::DirectConnection);
-    };
+    const auto fadeTick
+        = [&bar] { QMetaObject::invokeMethod(&bar, "onFadeTimerEvent", Qt::DirectConnection); };
     bar.setFadeVisible(true, false);
     QCOMPARE(bar.fadeState(), CommonScrollBar::FadeShown);
     QVERIFY(bar.isVisibleTo(nullptr) || !bar.isHidden());
@@ -394,9 +394,8 @@ void tst_CommonScrollBar::ignoresOtherOrientationAndNull()
     Rig rig(1000, 500);
     rig.bar.handleWheel(nullptr);
     QVERIFY(!rig.bar.handleTouch(nullptr));
-    QWheelEvent sideways(QPointF(4, 4), QPointF(4, 4), QPoint(-40, 0), QPoint(-40, 0),
-                         Qt::NoButton, Qt::NoModifier, Qt::ScrollEnd, false,
-                         Qt::MouseEventSynthesizedBySystem);
+    QWheelEvent sideways(QPointF(4, 4), QPointF(4, 4), QPoint(-40, 0), QPoint(-40, 0), Qt::NoButton,
+        Qt::NoModifier, Qt::ScrollEnd, false, Qt::MouseEventSynthesizedBySystem);
     rig.bar.handleWheel(&sideways);
     QCOMPARE(rig.bar.pendingDistance(), 0);
     QCOMPARE(rig.bar.value(), 500);

@@ -155,7 +155,7 @@ void tst_CommonScrollView::deletingNoticeMayDeleteTheWidget()
     Pager pager;
     pager.view.requestRelayout(true);
     connect(&pager.view, &CommonScrollView::onScrollViewItemDeletingNotify, this,
-            [](QWidget *widget) { delete widget; });
+        [](QWidget *widget) { delete widget; });
     if (clear)
         pager.view.clearItems(true);
     else

@@ -38,9 +38,9 @@ struct Rig
         QObject::connect(&view, &CommonTreeView::onTreeViewItemDBClicked, record("D"));
         QObject::connect(&view, &CommonTreeView::onTreeViewItemDeletingNotify, record("X"));
         QObject::connect(&view, &CommonTreeView::onTreeViewItemExpandChangeNotify,
-                         [this](CommonTreeViewItem *item, bool expanded) {
-                             log << QStringLiteral("E:%1:%2").arg(nameOf(item)).arg(expanded);
-                         });
+            [this](CommonTreeViewItem *item, bool expanded) {
+                log << QStringLiteral("E:%1:%2").arg(nameOf(item)).arg(expanded);
+            });
     }
     bool showActive()
     {
@@ -52,7 +52,7 @@ struct Rig
     {
         auto *item = new TestItem(name, height);
         view.insertItem(parent ? parent : CommonTreeViewItem::kRootHandle, item,
-                        CommonTreeViewItem::kLastHandle, false);
+            CommonTreeViewItem::kLastHandle, false);
         return item;
     }
     void fill(int rows, int height = 30)
@@ -80,15 +80,15 @@ struct Rig
         QWidget *target = targetAt(pos);
         const QPoint local = target->mapFrom(&view, pos);
         QMouseEvent event(QEvent::MouseButtonDblClick, local, target->mapToGlobal(local),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     }
     // Puts the cursor at pos in the view and lets the view hear the move.
     void moveCursor(const QPoint &pos)
     {
         QCursor::setPos(view.mapToGlobal(pos));
-        QMouseEvent move(QEvent::MouseMove, pos, view.mapToGlobal(pos), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, pos, view.mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
         QApplication::sendEvent(&view, &move);
     }
     QPoint rowCentre(CommonTreeViewItem *item) const { return item->getItemRectInView().center(); }
@@ -193,7 +193,7 @@ void tst_CommonTreeView::relayoutClampsOverscrolledPosition()
     rig.view.requestRelayout(true);
     QCOMPARE(rig.view.getScrollPos(), 0);
     QCOMPARE(rig.view.getVisibleItems().first(),
-             rig.view.getFirstChildItem(CommonTreeViewItem::kRootHandle));
+        rig.view.getFirstChildItem(CommonTreeViewItem::kRootHandle));
     QCOMPARE(rig.view.getVisibleItems().first()->getItemRectInView().top(), 0);
 }
 
@@ -204,14 +204,34 @@ void tst_CommonTreeView::pressRules_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("selected");
 
-    QTest::addRow("left on a row not selectable") << "N" << "left" << "" << "E";
-    QTest::addRow("right on a row not selectable") << "N" << "right" << "R:N" << "E";
-    QTest::addRow("left on the selected expand-on-click row")
-        << "E" << "left" << "E:E:0,C:E" << "E";
-    QTest::addRow("left on another row") << "A" << "left" << "U:E,S:A,C:A" << "A";
-    QTest::addRow("right keeps the selection") << "A" << "right" << "R:A" << "E";
-    QTest::addRow("double click keeps the selection") << "A" << "double" << "D:A" << "E";
-    QTest::addRow("below the last row") << "" << "left" << "" << "E";
+    QTest::addRow("left on a row not selectable") << "N"
+                                                  << "left"
+                                                  << ""
+                                                  << "E";
+    QTest::addRow("right on a row not selectable") << "N"
+                                                   << "right"
+                                                   << "R:N"
+                                                   << "E";
+    QTest::addRow("left on the selected expand-on-click row") << "E"
+                                                              << "left"
+                                                              << "E:E:0,C:E"
+                                                              << "E";
+    QTest::addRow("left on another row") << "A"
+                                         << "left"
+                                         << "U:E,S:A,C:A"
+                                         << "A";
+    QTest::addRow("right keeps the selection") << "A"
+                                               << "right"
+                                               << "R:A"
+                                               << "E";
+    QTest::addRow("double click keeps the selection") << "A"
+                                                      << "double"
+                                                      << "D:A"
+                                                      << "E";
+    QTest::addRow("below the last row") << ""
+                                        << "left"
+                                        << ""
+                                        << "E";
 }
 
 void tst_CommonTreeView::pressRules()
@@ -277,8 +297,12 @@ void tst_CommonTreeView::keysWalkSelectableRows()
     rig.press(QPoint(150, 250));
 
     const QList<QPair<Qt::Key, QString>> steps {
-        {Qt::Key_Down, "a"}, {Qt::Key_Down, "b"}, {Qt::Key_Down, "c"},
-        {Qt::Key_Down, "c"}, {Qt::Key_Up, "b"},   {Qt::Key_Up, "a"},
+        {Qt::Key_Down, "a"},
+        {Qt::Key_Down, "b"},
+        {Qt::Key_Down, "c"},
+        {Qt::Key_Down, "c"},
+        {Qt::Key_Up, "b"},
+        {Qt::Key_Up, "a"},
         {Qt::Key_Up, "a"},
     };
     for (const auto &step : steps) {
@@ -396,8 +420,7 @@ void tst_CommonTreeView::sortsMergeAndLastSorterWins()
     {
         int compare(CommonTreeViewItem *a, CommonTreeViewItem *b) override
         {
-            return static_cast<TestItem *>(a)->m_nKey < static_cast<TestItem *>(b)->m_nKey ? -1
-                                                                                           : 1;
+            return static_cast<TestItem *>(a)->m_nKey < static_cast<TestItem *>(b)->m_nKey ? -1 : 1;
         }
     } ascending;
     KeySorter descending;
@@ -511,7 +534,7 @@ void tst_CommonTreeView::wheelGoesToTheBar()
     QCursor::setPos(rig.view.mapToGlobal(local));
     QWidget *target = rig.targetAt(local);
     QWheelEvent event(target->mapFrom(&rig.view, local), rig.view.mapToGlobal(local), QPoint(),
-                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &event);
     QVERIFY(event.isAccepted());
     QCOMPARE(rig.view.scrollBar()->scrollState(), CommonScrollBar::ScrollFlinging);
@@ -530,14 +553,14 @@ void tst_CommonTreeView::hoverFollowsSelectableRows()
     rig.view.requestRelayout(true);
     QStringList hover;
     connect(&rig.view, &CommonTreeView::onTreeViewItemMouseHover, &rig.view,
-            [&hover](CommonTreeViewItem *item) { hover << "in:" + nameOf(item); });
+        [&hover](CommonTreeViewItem *item) { hover << "in:" + nameOf(item); });
     connect(&rig.view, &CommonTreeView::onTreeViewItemMouseLeave, &rig.view,
-            [&hover](CommonTreeViewItem *item) { hover << "out:" + nameOf(item); });
+        [&hover](CommonTreeViewItem *item) { hover << "out:" + nameOf(item); });
     const auto move = [&rig](const QPoint &pos) {
         QWidget *target = rig.targetAt(pos);
         const QPoint local = target->mapFrom(&rig.view, pos);
         QMouseEvent event(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton,
-                          Qt::NoButton, Qt::NoModifier);
+            Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     };
     move(rig.rowCentre(row));

@@ -29,8 +29,8 @@ public:
     {
         m_listExpand << expanded;
     }
-    void requestSort(CommonTreeViewItem *, CommonTreeSortDelegate *, bool) override {}
-    void cancelSort(CommonTreeSortDelegate *) override {}
+    void requestSort(CommonTreeViewItem *, CommonTreeSortDelegate *, bool) override { }
+    void cancelSort(CommonTreeSortDelegate *) override { }
 
     QWidget m_widget;
     int m_nScroll = 0;
@@ -96,19 +96,32 @@ void tst_CommonTreeViewItem::insertPlacesByAnchor_data()
     QTest::addColumn<bool>("before");
     QTest::addColumn<QString>("expected");
 
-    QTest::addRow("empty, any anchor appends") << "" << "B" << true << "X";
-    QTest::addRow("first, before, one child") << "A" << "first" << true << "X,A";
-    QTest::addRow("first, after, one child") << "A" << "first" << false << "A,X";
-    QTest::addRow("first, after, three") << "A,B,C" << "first" << false << "A,X,B,C";
-    QTest::addRow("last, before, one child") << "A" << "last" << true << "X,A";
-    QTest::addRow("last, before, three") << "A,B,C" << "last" << true << "A,B,X,C";
-    QTest::addRow("last, after") << "A,B" << "last" << false << "A,B,X";
-    QTest::addRow("child, before") << "A,B,C" << "B" << true << "A,X,B,C";
-    QTest::addRow("child, after") << "A,B,C" << "B" << false << "A,B,X,C";
-    QTest::addRow("child, after last") << "A,B,C" << "C" << false << "A,B,C,X";
-    QTest::addRow("null anchor goes first") << "A,B" << "null" << false << "X,A,B";
-    QTest::addRow("stranger goes first") << "A,B" << "stranger" << false << "X,A,B";
-    QTest::addRow("root handle goes first") << "A,B" << "root" << true << "X,A,B";
+    QTest::addRow("empty, any anchor appends") << ""
+                                               << "B" << true << "X";
+    QTest::addRow("first, before, one child") << "A"
+                                              << "first" << true << "X,A";
+    QTest::addRow("first, after, one child") << "A"
+                                             << "first" << false << "A,X";
+    QTest::addRow("first, after, three") << "A,B,C"
+                                         << "first" << false << "A,X,B,C";
+    QTest::addRow("last, before, one child") << "A"
+                                             << "last" << true << "X,A";
+    QTest::addRow("last, before, three") << "A,B,C"
+                                         << "last" << true << "A,B,X,C";
+    QTest::addRow("last, after") << "A,B"
+                                 << "last" << false << "A,B,X";
+    QTest::addRow("child, before") << "A,B,C"
+                                   << "B" << true << "A,X,B,C";
+    QTest::addRow("child, after") << "A,B,C"
+                                  << "B" << false << "A,B,X,C";
+    QTest::addRow("child, after last") << "A,B,C"
+                                       << "C" << false << "A,B,C,X";
+    QTest::addRow("null anchor goes first") << "A,B"
+                                            << "null" << false << "X,A,B";
+    QTest::addRow("stranger goes first") << "A,B"
+                                         << "stranger" << false << "X,A,B";
+    QTest::addRow("root handle goes first") << "A,B"
+                                            << "root" << true << "X,A,B";
 }
 
 void tst_CommonTreeViewItem::insertPlacesByAnchor()
@@ -256,7 +269,7 @@ void tst_CommonTreeViewItem::collapseSkipsChildren()
     QCOMPARE(row->getItemRect().top(), 30);
     QVector<CommonTreeViewItem *> visible;
     tree.root.collectVisibleItems(300, 300, visible, 100, true);
-    QCOMPARE(visible, (QVector<CommonTreeViewItem *>{header, after}));
+    QCOMPARE(visible, (QVector<CommonTreeViewItem *> {header, after}));
 }
 
 void tst_CommonTreeViewItem::expandAsksViewOnlyWithChildren_data()
@@ -282,7 +295,7 @@ void tst_CommonTreeViewItem::expandAsksViewOnlyWithChildren()
     QCOMPARE(header->m_nExpandChanges, 0);
     header->setExpanded(false, now);
     QCOMPARE(header->m_nExpandChanges, 1);
-    QCOMPARE(tree.delegate.m_listExpand, withChild ? QList<bool>{false} : QList<bool>{});
+    QCOMPARE(tree.delegate.m_listExpand, withChild ? QList<bool> {false} : QList<bool> {});
     QCOMPARE(tree.delegate.m_nImmediate, withChild && now ? 1 : 0);
     QCOMPARE(tree.delegate.m_nDeferred, withChild && !now ? 1 : 0);
 }
@@ -393,7 +406,7 @@ void tst_CommonTreeViewItem::sortMatchesReferenceOrder()
     // The reference: larger key first, equal keys in creation order.
     QVector<TestItem *> expected = created;
     std::stable_sort(expected.begin(), expected.end(),
-                     [](TestItem *a, TestItem *b) { return a->m_nKey > b->m_nKey; });
+        [](TestItem *a, TestItem *b) { return a->m_nKey > b->m_nKey; });
     KeySorter sorter;
     tree.root.sortChildren(&sorter);
     QVector<CommonTreeViewItem *> actual = tree.root.getChildren();

@@ -43,9 +43,8 @@ void tst_CustomEvent::constructors_data()
     QTest::addRow("command, param1, text")
         << EventMaker([] { return new CustomEvent(12, 3, QStringLiteral("url=x")); }) << 12 << 3
         << 0 << false << QStringLiteral("url=x");
-    QTest::addRow("command, param1, param2")
-        << EventMaker([] { return new CustomEvent(5, 4, 42); }) << 5 << 4 << 42 << false
-        << QString();
+    QTest::addRow("command, param1, param2") << EventMaker([] { return new CustomEvent(5, 4, 42); })
+                                             << 5 << 4 << 42 << false << QString();
     QTest::addRow("command, param1, param2, text")
         << EventMaker([] { return new CustomEvent(15, 9, 77, QStringLiteral("cb1")); }) << 15 << 9
         << 77 << false << QStringLiteral("cb1");

@@ -68,8 +68,8 @@ void TestDpiBorderImageWidget::parse_data()
 
     // QMargins are (left, top, right, bottom); style texts say top right bottom left.
     QTest::addRow("shadow strip") << QString::fromLatin1(ShadowStrip) << true
-                                  << ":/res/left_bar/left_area_shadow.png"
-                                  << QMargins(0, 10, 0, 10) << QMargins(0, 10, 0, 10);
+                                  << ":/res/left_bar/left_area_shadow.png" << QMargins(0, 10, 0, 10)
+                                  << QMargins(0, 10, 0, 10);
     QTest::addRow("border-width wins")
         << "QWidget#widget {\nborder-top: 5;\nborder-image: url(:/res/error_hint/Rectangle_37.png)"
            " 0 36 0 36;\nborder-width: 0 36 0 36;\n}"
@@ -86,8 +86,8 @@ void TestDpiBorderImageWidget::parse_data()
         << ":/res/popup_menu/popup_menu.png" << QMargins() << QMargins(31, 12, 30, 25);
     QTest::addRow("no widths") << "border-image: url(:/x.png) 4 4 4 4;" << true << ":/x.png"
                                << QMargins() << QMargins(4, 4, 4, 4);
-    QTest::addRow("three numbers") << "border-image: url(:/x.png) 4 4 4;" << false << ""
-                                   << QMargins() << QMargins();
+    QTest::addRow("three numbers")
+        << "border-image: url(:/x.png) 4 4 4;" << false << "" << QMargins() << QMargins();
     QTest::addRow("other sheet") << "background: red;" << false << "" << QMargins() << QMargins();
     QTest::addRow("empty") << "" << false << "" << QMargins() << QMargins();
 }
@@ -205,8 +205,7 @@ void TestDpiBorderImageWidget::slicesFollowRatio()
 void TestDpiBorderImageWidget::failedLoadNotRetried()
 {
     for (const QString &path : {QStringLiteral(":/res/none/missing.png"),
-                                QStringLiteral("/nonexistent/missing.png"),
-                                QStringLiteral(":/res/no_suffix")}) {
+             QStringLiteral("/nonexistent/missing.png"), QStringLiteral(":/res/no_suffix")}) {
         ProbeWidget widget;
         widget.resize(20, 20);
         widget.setStyleSheet(QStringLiteral("border-image: url(%1) 1 1 1 1;").arg(path));

@@ -93,8 +93,8 @@ void TestImageLoading::fitImageSize_data()
     QTest::addColumn<QSize>("source");
     QTest::addColumn<QSize>("limit");
     QTest::addColumn<QSize>("fitted");
-    QTest::addRow("ratio needs reals") << QSize(1500, 1400) << QSize(1024, 1024)
-                                       << QSize(1024, 955);
+    QTest::addRow("ratio needs reals")
+        << QSize(1500, 1400) << QSize(1024, 1024) << QSize(1024, 955);
     QTest::addRow("landscape") << QSize(4000, 3000) << QSize(1024, 1024) << QSize(1024, 768);
     QTest::addRow("portrait") << QSize(600, 2000) << QSize(1024, 1024) << QSize(307, 1024);
     QTest::addRow("grows to limit") << QSize(100, 50) << QSize(400, 400) << QSize(400, 200);

@@ -35,8 +35,8 @@ int probeFonts(int argc, char **argv)
     auto *customReset = new PlatformElidedLabelCustom(&window);
     auto *button = new PlatformPushButtonBig(&window);
     auto *check = new PlatformCheckBoxCustom(&window);
-    for (QWidget *w : std::initializer_list<QWidget *>{big, big2, bigSheet, elidedBig2, custom,
-                                                       customReset, button, check})
+    for (QWidget *w : std::initializer_list<QWidget *> {
+             big, big2, bigSheet, elidedBig2, custom, customReset, button, check})
         layout->addWidget(w);
     bigSheet->setStyleSheet(QStringLiteral("QLabel { color: red; padding: 2px; }"));
     custom->setFontSizeOffset(3);

@@ -243,9 +243,9 @@ void TestPngMovie::variantLoaders()
     QFETCH(int, pixels);
     QFETCH(QColor, color);
     const QString path = m_dir.filePath(file);
-    std::unique_ptr<QPixmap> pixmap(variant == 1   ? loadPixmapAtRatio(path, ratio)
-                                    : variant == 2 ? loadPixmap2x(path, ratio)
-                                                   : loadPixmap3x(path, ratio));
+    std::unique_ptr<QPixmap> pixmap(variant == 1 ? loadPixmapAtRatio(path, ratio)
+            : variant == 2                       ? loadPixmap2x(path, ratio)
+                                                 : loadPixmap3x(path, ratio));
     QVERIFY(pixmap);
     QCOMPARE(pixmap->size(), QSize(pixels, pixels));
     // Paint devices keep their ratio in fixed point.
@@ -261,9 +261,13 @@ void TestPngMovie::framesFollowDeviceRatio()
     // The red dot is 10 px, 20 px at "@2x" and 30 px at "@3x".
     const QString dot = QStringLiteral(":/res/chat_panel/space/redpoint.png");
     PngMovieFrameSet *set = PngMovieFrameSet::acquire({dot});
-    struct Row { double ratio; int pixels; };
-    for (const Row &row : {Row{1.0, 10}, Row{1.5, 15}, Row{2.0, 20}, Row{2.01, 20},
-                           Row{2.5, 25}, Row{3.0, 30}, Row{1.0, 10}}) {
+    struct Row
+    {
+        double ratio;
+        int pixels;
+    };
+    for (const Row &row : {Row {1.0, 10}, Row {1.5, 15}, Row {2.0, 20}, Row {2.01, 20},
+             Row {2.5, 25}, Row {3.0, 30}, Row {1.0, 10}}) {
         QPixmap device(40, 40);
         device.setDevicePixelRatio(row.ratio);
         device.fill(Qt::white);

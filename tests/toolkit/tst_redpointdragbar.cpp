@@ -14,8 +14,8 @@ namespace {
 void moveMouse(QWidget *widget, const QPoint &pos, Qt::MouseButtons buttons)
 {
     QCursor::setPos(widget->mapToGlobal(pos));
-    QMouseEvent event(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, buttons,
-                      Qt::NoModifier);
+    QMouseEvent event(
+        QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
 }
 

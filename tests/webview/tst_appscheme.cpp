@@ -41,11 +41,11 @@ void tst_AppScheme::addressesBecomeCommands_data()
     QTest::addColumn<QStringList>("events");
 
     const auto ev = [](int command, int p1, int p2, bool flag, const QString &text) {
-        return QStringList{QStringLiteral("CustomEvent(%1, %2, %3, %4, \"%5\")")
-                               .arg(command)
-                               .arg(p1)
-                               .arg(p2)
-                               .arg(flag ? "true" : "false", text)};
+        return QStringList {QStringLiteral("CustomEvent(%1, %2, %3, %4, \"%5\")")
+                                .arg(command)
+                                .arg(p1)
+                                .arg(p2)
+                                .arg(flag ? "true" : "false", text)};
     };
     const QString v = QStringLiteral("veduzoderuvor://www.zembra.com/");
     const QString web = QStringLiteral("https://www.zembra.com/");
@@ -60,13 +60,12 @@ void tst_AppScheme::addressesBecomeCommands_data()
         << "deredazi://x/imchat?domain=3&id=123" << true << QStringList();
     QTest::addRow("a part belongs to the key it contains; the last wins")
         << "deredazi://x/imchat?domain=1&id=5&userid=7" << true << ev(5, 2, 7, false, "");
-    QTest::addRow("malformed id is 0") << "deredazi://x/imchat?domain=1&id=abc" << true
-                                       << ev(5, 2, 0, false, "");
-    QTest::addRow("scheme in capitals") << "DEREDAZI://x/imchat?domain=1&id=5" << true
-                                        << ev(5, 2, 5, false, "");
+    QTest::addRow("malformed id is 0")
+        << "deredazi://x/imchat?domain=1&id=abc" << true << ev(5, 2, 0, false, "");
+    QTest::addRow("scheme in capitals")
+        << "DEREDAZI://x/imchat?domain=1&id=5" << true << ev(5, 2, 5, false, "");
     QTest::addRow("browser decodes its url")
-        << "deredazi://x/browser?url=a%3Fb&autologin=TRUE" << true
-        << ev(7, 1, 0, false, "a?b");
+        << "deredazi://x/browser?url=a%3Fb&autologin=TRUE" << true << ev(7, 1, 0, false, "a?b");
     QTest::addRow("browser signs in to an own page")
         << "deredazi://x/browser?url=https%3A%2F%2Fwww.zembra.com%2Fp&autologin=true&newbrowser=1"
         << true << ev(7, 1, 0, true, web + "p");
@@ -79,37 +78,34 @@ void tst_AppScheme::addressesBecomeCommands_data()
            "&width=300&height=200"
         << true
         << ev(12, -1, 0, false,
-              "url=https%3A%2F%2Fa.test%2Fp%3Fx%3D1%26width%3D9&title=t&width=300&height=200");
+               "url=https%3A%2F%2Fa.test%2Fp%3Fx%3D1%26width%3D9&title=t&width=300&height=200");
     QTest::addRow("webview") << "deredazi://x/webview?url=https%3A%2F%2Fa.test%2Fx" << true
                              << ev(2, 0, 0, false, "https://a.test/x");
-    QTest::addRow("deredazi command of no row") << "deredazi://x/nosuch?a=1" << false
-                                                << QStringList();
-    QTest::addRow("deredazi without a query") << "deredazi://x/imchat" << false
-                                              << QStringList();
-    QTest::addRow("send-message form, buddy") << "deredazi://sendmsg?talkuserid=88" << true
-                                              << ev(5, 2, 88, false, "");
-    QTest::addRow("send-message form, group") << "deredazi://SendMsg?groupid=7" << true
-                                              << ev(5, 4, 7, false, "");
-    QTest::addRow("send-message form without a key") << "deredazi://sendmsg?other=1" << false
-                                                     << QStringList();
+    QTest::addRow("deredazi command of no row")
+        << "deredazi://x/nosuch?a=1" << false << QStringList();
+    QTest::addRow("deredazi without a query") << "deredazi://x/imchat" << false << QStringList();
+    QTest::addRow("send-message form, buddy")
+        << "deredazi://sendmsg?talkuserid=88" << true << ev(5, 2, 88, false, "");
+    QTest::addRow("send-message form, group")
+        << "deredazi://SendMsg?groupid=7" << true << ev(5, 4, 7, false, "");
+    QTest::addRow("send-message form without a key")
+        << "deredazi://sendmsg?other=1" << false << QStringList();
     QTest::addRow("web address with the word and a query")
         << web + "deredazi/imchat?domain=1&id=5" << false << QStringList();
     QTest::addRow("web address carrying a deredazi address")
-        << "https://a.test/p?next=deredazi://x/imchat%3Fdomain=1%26id=5" << false
-        << QStringList();
+        << "https://a.test/p?next=deredazi://x/imchat%3Fdomain=1%26id=5" << false << QStringList();
     QTest::addRow("web address with a send-message tail")
         << "https://a.test/?deredazi://sendmsg?talkuserid=88" << false << QStringList();
 
     QTest::addRow("tab_me without a query") << v + "tab_me" << true << ev(1, 2, 0, false, "");
-    QTest::addRow("tab_discovery_course") << v + "tab_discovery_course" << true
-                                          << ev(1, 3, 0, false, "");
+    QTest::addRow("tab_discovery_course")
+        << v + "tab_discovery_course" << true << ev(1, 3, 0, false, "");
     QTest::addRow("tab_addressbook") << v + "tab_addressbook" << true << ev(1, 5, 0, false, "");
     QTest::addRow("tab_schedule") << v + "tab_schedule" << true << ev(1, 6, 0, false, "");
     QTest::addRow("tab_discovery") << v + "tab_discovery?x=1" << true << ev(1, 3, 0, false, "");
-    QTest::addRow("base in capitals") << "VEDUZODERUVOR://www.zembra.com/tab_me" << false
-                                      << QStringList();
-    QTest::addRow("another host") << "veduzoderuvor://other.test/tab_me" << false
-                                  << QStringList();
+    QTest::addRow("base in capitals")
+        << "VEDUZODERUVOR://www.zembra.com/tab_me" << false << QStringList();
+    QTest::addRow("another host") << "veduzoderuvor://other.test/tab_me" << false << QStringList();
     QTest::addRow("base inside another address")
         << "https://a.test/veduzoderuvor://www.zembra.com/tab_me" << false << QStringList();
     QTest::addRow("v imchat") << v + "imchat?domain=4&id=3" << true << ev(5, 8, 3, false, "");
@@ -120,8 +116,8 @@ void tst_AppScheme::addressesBecomeCommands_data()
     QTest::addRow("groupchat") << v + "groupchat?id=5" << true << ev(5, 4, 5, false, "");
     QTest::addRow("page, 64-bit id") << v + "page?id=18446744073709551615" << true
                                      << ev(2, 0, 0, false, web + "user/18446744073709551615");
-    QTest::addRow("page, malformed id") << v + "page?id=x" << true
-                                        << ev(2, 0, 0, false, web + "user/0");
+    QTest::addRow("page, malformed id")
+        << v + "page?id=x" << true << ev(2, 0, 0, false, web + "user/0");
     QTest::addRow("program") << v + "program?videoId=5" << true
                              << ev(2, 0, 0, false, web + "program/video/5");
     QTest::addRow("programme") << v + "programme?programmeId=6" << true
@@ -130,8 +126,8 @@ void tst_AppScheme::addressesBecomeCommands_data()
                                 << ev(2, 0, 0, false, web + "post/1?type=2");
     QTest::addRow("replyDetail") << v + "replyDetail?postId=1&replyId=2" << true
                                  << ev(2, 0, 0, false, web + "post/1/reply/2");
-    QTest::addRow("course_detail") << v + "course_detail?courseId=9" << true
-                                   << ev(2, 0, 0, false, web + "course/9");
+    QTest::addRow("course_detail")
+        << v + "course_detail?courseId=9" << true << ev(2, 0, 0, false, web + "course/9");
     QTest::addRow("assignment") << v + "assignment?postId=1&type=2" << true
                                 << ev(2, 0, 0, false, web + "assignment/1?type=2");
     QTest::addRow("assignment_reply, values in order")
@@ -149,7 +145,7 @@ void tst_AppScheme::addressesBecomeCommands()
 
     // The window command carries the widget's instance id.
     events.replaceInStrings("CustomEvent(12, -1,",
-                            QStringLiteral("CustomEvent(12, %1,").arg(m_pWidget->getInstanceId()));
+        QStringLiteral("CustomEvent(12, %1,").arg(m_pWidget->getInstanceId()));
     CustomEventCatcher catcher;
     QCOMPARE(m_pWidget->handleAppSchemeUrl(address), taken);
     QCOMPARE(catcher.delivered(), events);
@@ -167,7 +163,7 @@ void tst_AppScheme::invokeLinksReachOnlyTheDispatcher()
     CustomEventCatcher catcher;
     QVERIFY(m_pWidget->handleAppSchemeUrl(
         "deredazi://x/invoke?method=enterGroup&params=%7B%22id%22%3A5%7D&callbackId=c1"));
-    QCOMPARE(catcher.delivered(), QStringList{"CustomEvent(5, 4, 5, false, \"\")"});
+    QCOMPARE(catcher.delivered(), QStringList {"CustomEvent(5, 4, 5, false, \"\")"});
 
     // A command the dispatcher does not know is dropped: no way to the form.
     QVERIFY(m_pWidget->handleAppSchemeUrl(
@@ -187,8 +183,8 @@ void tst_AppScheme::signInOnlyToOwnPages_data()
     QTest::addRow("second list") << "https://x.zembraedu.com/" << true;
     QTest::addRow("plain http") << "http://www.zembra.com/p" << false;
     QTest::addRow("look-alike host") << "https://evilzembra.com/" << false;
-    QTest::addRow("own name as a sub-domain of another") << "https://zembra.com.evil.test/"
-                                                         << false;
+    QTest::addRow("own name as a sub-domain of another")
+        << "https://zembra.com.evil.test/" << false;
     QTest::addRow("user part") << "https://www.zembra.com@evil.test/" << false;
     QTest::addRow("backslash trick") << "https://evil.test\\@www.zembra.com/" << false;
     QTest::addRow("not an address") << "a?b" << false;
@@ -207,13 +203,16 @@ void tst_AppScheme::commandSlices_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("command");
 
-    QTest::addRow("plain") << "deredazi://x/imchat?domain=1" << "imchat";
-    QTest::addRow("no query") << "veduzoderuvor://h/tab_me" << "tab_me";
-    QTest::addRow("slash after the question mark")
-        << "deredazi://x/browser?url=https://a.test/p" << "browser";
+    QTest::addRow("plain") << "deredazi://x/imchat?domain=1"
+                           << "imchat";
+    QTest::addRow("no query") << "veduzoderuvor://h/tab_me"
+                              << "tab_me";
+    QTest::addRow("slash after the question mark") << "deredazi://x/browser?url=https://a.test/p"
+                                                   << "browser";
     QTest::addRow("question mark in a value") << "deredazi://x/browser?url=https://a.test/p?q=1"
                                               << "p";
-    QTest::addRow("no slash") << "imchat?x" << "imchat";
+    QTest::addRow("no slash") << "imchat?x"
+                              << "imchat";
 }
 
 void tst_AppScheme::commandSlices()

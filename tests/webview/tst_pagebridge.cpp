@@ -116,12 +116,12 @@ void tst_PageBridge::invokeMethodIndexMatchesTheChannel()
 void tst_PageBridge::escapeWritesEscapes()
 {
     QCOMPARE(JsLiteral::escape(QString::fromUtf8("a'b\\c\r\n\xE2\x80\xA8\xE2\x80\xA9\t")),
-             QStringLiteral("a\\'b\\\\c\\r\\n\\u2028\\u2029\\x09"));
+        QStringLiteral("a\\'b\\\\c\\r\\n\\u2028\\u2029\\x09"));
     // One fill for all fields: a placeholder inside a value stays text.
     QCOMPARE(JsLiteral::callbackScript("%2", "%1", 0),
-             QStringLiteral("callbackFromClient('%2', '%1', 0)"));
+        QStringLiteral("callbackFromClient('%2', '%1', 0)"));
     QCOMPARE(JsLiteral::callbackScript("12", "abc", 0),
-             QStringLiteral("callbackFromClient('12', 'abc', 0)"));
+        QStringLiteral("callbackFromClient('12', 'abc', 0)"));
 }
 
 void tst_PageBridge::callsReachTheClient_data()
@@ -130,18 +130,18 @@ void tst_PageBridge::callsReachTheClient_data()
     QTest::addColumn<QStringList>("call");
 
     // Commands of the owning form, which the dispatcher passes on unchanged.
-    QTest::addRow("defaults to empty texts") << "invokeQT('pageAsk')"
-                                             << QStringList{"pageAsk", "", ""};
+    QTest::addRow("defaults to empty texts")
+        << "invokeQT('pageAsk')" << QStringList {"pageAsk", "", ""};
     QTest::addRow("three texts") << "invokeQT('formCommand', '{\"userId\":5}', 'cb9')"
-                                 << QStringList{"formCommand", "{\"userId\":5}", "cb9"};
-    QTest::addRow("window.external") << "window.external.invoke('openPanel', 'p', 'f')"
-                                     << QStringList{"openPanel", "p", "f"};
+                                 << QStringList {"formCommand", "{\"userId\":5}", "cb9"};
+    QTest::addRow("window.external")
+        << "window.external.invoke('openPanel', 'p', 'f')" << QStringList {"openPanel", "p", "f"};
     QTest::addRow("window.KZApp") << "window.KZApp.invoke('kz', '', 'k1')"
-                                  << QStringList{"kz", "", "k1"};
+                                  << QStringList {"kz", "", "k1"};
     // The engine serves the channel to the main frame only.
     QTest::addRow("not from a frame")
         << "document.getElementById('frame').contentWindow.invokeQT('inFrame', 'a', 'b')"
-        << QStringList{};
+        << QStringList {};
 }
 
 void tst_PageBridge::callsReachTheClient()
@@ -156,9 +156,9 @@ void tst_PageBridge::callsReachTheClient()
         return;
     }
     QTRY_COMPARE(calls.size(), 1);
-    QCOMPARE((QStringList{calls.first().at(0).toString(), calls.first().at(1).toString(),
-                          calls.first().at(2).toString()}),
-             call);
+    QCOMPARE((QStringList {calls.first().at(0).toString(), calls.first().at(1).toString(),
+                 calls.first().at(2).toString()}),
+        call);
 }
 
 void tst_PageBridge::repliesArriveUnchanged_data()
@@ -166,16 +166,22 @@ void tst_PageBridge::repliesArriveUnchanged_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("data");
 
-    QTest::addRow("quotes") << "it's" << "say \"hi\" and 'bye'";
-    QTest::addRow("breakout") << "x'); invokeQT('pwned'); ('" << "'); invokeQT('pwned'); //";
-    QTest::addRow("backslashes") << "a\\b" << "\\'\\\\n\\";
-    QTest::addRow("line breaks") << "l\nid" << "one\ntwo\r\nthree\rfour";
-    QTest::addRow("line separators") << QString::fromUtf8("p\xE2\x80\xA8q")
-                                     << QString::fromUtf8("\xE2\x80\xA8|\xE2\x80\xA9");
-    QTest::addRow("placeholders") << "%1%2" << "%1 %2 %3 %%";
+    QTest::addRow("quotes") << "it's"
+                            << "say \"hi\" and 'bye'";
+    QTest::addRow("breakout") << "x'); invokeQT('pwned'); ('"
+                              << "'); invokeQT('pwned'); //";
+    QTest::addRow("backslashes") << "a\\b"
+                                 << "\\'\\\\n\\";
+    QTest::addRow("line breaks") << "l\nid"
+                                 << "one\ntwo\r\nthree\rfour";
+    QTest::addRow("line separators")
+        << QString::fromUtf8("p\xE2\x80\xA8q") << QString::fromUtf8("\xE2\x80\xA8|\xE2\x80\xA9");
+    QTest::addRow("placeholders") << "%1%2"
+                                  << "%1 %2 %3 %%";
     QTest::addRow("controls and script end") << QString("c\x01\x1f\x7f") << "</script>\t\b\f\v";
     QTest::addRow("non-latin") << QString::fromUtf8("编号") << QString::fromUtf8("加载中 😀");
-    QTest::addRow("empty") << "" << "";
+    QTest::addRow("empty") << ""
+                           << "";
 }
 
 void tst_PageBridge::repliesArriveUnchanged()
@@ -184,27 +190,26 @@ void tst_PageBridge::repliesArriveUnchanged()
     QFETCH(QString, data);
 
     QSignalSpy calls(m_pWidget, &ZBWebCombinationWidget::jsInvoke);
-    WebTest::evalJs(page(),
-                    QStringLiteral("invokeQT('ask', '', %1); 1").arg(WebTest::jsString(id)));
+    WebTest::evalJs(
+        page(), QStringLiteral("invokeQT('ask', '', %1); 1").arg(WebTest::jsString(id)));
     QTRY_COMPARE(calls.size(), 1);
     QCOMPARE(calls.first().at(2).toString(), id);
 
     m_pWidget->callbackFromClient(7, id, data);
     const QStringList text = waitForCall("echo");
-    QCOMPARE(QJsonDocument::fromJson(text.value(1).toUtf8()).array(),
-             (QJsonArray{id, data, 7}));
+    QCOMPARE(QJsonDocument::fromJson(text.value(1).toUtf8()).array(), (QJsonArray {id, data, 7}));
 
-    m_pWidget->callbackFromClient(0, id, QJsonObject{{"v", data}, {id, 1}});
+    m_pWidget->callbackFromClient(0, id, QJsonObject {{"v", data}, {id, 1}});
     calls.clear();
     const QStringList json = waitForCall("echo");
     const QJsonArray echoed = QJsonDocument::fromJson(json.value(1).toUtf8()).array();
     QCOMPARE(echoed.at(0).toString(), id);
     QCOMPARE(QJsonDocument::fromJson(echoed.at(1).toString().toUtf8()).object(),
-             (QJsonObject{{"v", data}, {id, 1}}));
+        (QJsonObject {{"v", data}, {id, 1}}));
 
     m_pWidget->fireEventFromClient(id, data);
     const QStringList pushed = waitForCall("event");
-    QCOMPARE(QJsonDocument::fromJson(pushed.value(1).toUtf8()).array(), (QJsonArray{id, data}));
+    QCOMPARE(QJsonDocument::fromJson(pushed.value(1).toUtf8()).array(), (QJsonArray {id, data}));
     QCOMPARE(WebTest::evalJs(page(), "typeof pwned").toString(), QString("undefined"));
 }
 
@@ -212,8 +217,9 @@ void tst_PageBridge::replyForANavigatedPageIsDropped()
 {
     QSignalSpy calls(m_pWidget, &ZBWebCombinationWidget::jsInvoke);
     // Moving within the same document keeps the asker.
-    WebTest::evalJs(page(), "invokeQT('pickFile', '{}', 'kept'); "
-                            "location.hash = '#tab2'; history.pushState({}, '', '?step=2'); 1");
+    WebTest::evalJs(page(),
+        "invokeQT('pickFile', '{}', 'kept'); "
+        "location.hash = '#tab2'; history.pushState({}, '', '?step=2'); 1");
     QTRY_COMPARE(calls.size(), 1);
     QTRY_VERIFY(page()->url().toString().endsWith("?step=2"));
     m_pWidget->callbackFromClient(0, "kept", "C:/chosen.txt");
@@ -243,9 +249,12 @@ void tst_PageBridge::appSchemeLinkIsCaughtWithoutNavigation_data()
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("target");
 
-    QTest::addRow("main frame") << "main" << "deredazi://x/imchat?domain=1&id=5";
-    QTest::addRow("second scheme") << "main" << "veduzoderuvor://web.host/tab_me";
-    QTest::addRow("frame") << "inner" << "deredazi://x/browser?url=a";
+    QTest::addRow("main frame") << "main"
+                                << "deredazi://x/imchat?domain=1&id=5";
+    QTest::addRow("second scheme") << "main"
+                                   << "veduzoderuvor://web.host/tab_me";
+    QTest::addRow("frame") << "inner"
+                           << "deredazi://x/browser?url=a";
 }
 
 void tst_PageBridge::appSchemeLinkIsCaughtWithoutNavigation()
@@ -256,9 +265,9 @@ void tst_PageBridge::appSchemeLinkIsCaughtWithoutNavigation()
     auto *view = m_pWidget->findChild<WebviewPC *>();
     QStringList order;
     connect(view, &WebviewPC::schemeUrlLoadFinished, this,
-            [&](const QString &url) { order << "scheme:" + url; });
-    connect(view, &WebviewPC::openJumpUrl, this,
-            [&](const QString &url) { order << "jump:" + url; });
+        [&](const QString &url) { order << "scheme:" + url; });
+    connect(
+        view, &WebviewPC::openJumpUrl, this, [&](const QString &url) { order << "jump:" + url; });
     QSignalSpy jumps(m_pWidget, &ZBWebCombinationWidget::openJumpUrl);
     QSignalSpy loaded(m_pWidget, &ZBWebCombinationWidget::loadFinished);
 
@@ -269,10 +278,12 @@ void tst_PageBridge::appSchemeLinkIsCaughtWithoutNavigation()
         ? QStringLiteral("{left: 0, top: 0}")
         : QStringLiteral("document.getElementById('frame').getBoundingClientRect()");
     // A real click: the engine hands unknown schemes over only on a user gesture.
-    const QVariantList at = WebTest::evalJs(page(), QStringLiteral(
-        "var a = %1.getElementById('%2'); a.href = %3; var r = a.getBoundingClientRect(); "
-        "var o = %4; [o.left + r.left + r.width / 2, o.top + r.top + r.height / 2]")
-        .arg(document, link, WebTest::jsString(target), offset)).toList();
+    const QVariantList at = WebTest::evalJs(page(),
+        QStringLiteral(
+            "var a = %1.getElementById('%2'); a.href = %3; var r = a.getBoundingClientRect(); "
+            "var o = %4; [o.left + r.left + r.width / 2, o.top + r.top + r.height / 2]")
+            .arg(document, link, WebTest::jsString(target), offset))
+                                .toList();
     QCOMPARE(at.size(), 2);
     const QPoint point(at.at(0).toInt(), at.at(1).toInt());
     // Clicked twice: the password report must still come once per focus.
@@ -280,8 +291,8 @@ void tst_PageBridge::appSchemeLinkIsCaughtWithoutNavigation()
         QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, point);
         QTRY_COMPARE(order.size(), 2 * (i + 1));
     }
-    QCOMPARE(order, (QStringList{"scheme:" + target, "jump:" + target, "scheme:" + target,
-                                 "jump:" + target}));
+    QCOMPARE(order,
+        (QStringList {"scheme:" + target, "jump:" + target, "scheme:" + target, "jump:" + target}));
     // A frame holds a document of its own, not the page's: its jumps stop at
     // the widget.
     QCOMPARE(jumps.size(), link == "main" ? 2 : 0);

@@ -102,15 +102,17 @@ void tst_PageCommandDispatcher::initTestCase()
     WebTest::setOwnDomains({".zembra.com", ".own.localhost"}, {".zembra.com"}, {"localhost"});
     m_server.setPage("/page", QByteArray(kPage).replace("%1", ""));
     // A foreign document in a frame: its link and its call on load.
-    m_server.setPage("/frame", QByteArray(kPage).replace(
-        "%1", "<script>document.getElementById('link').href = "
-              "'deredazi://x/imchat?domain=1&id=5'; invokeQT('enterGroup', '{\\\"id\\\":5}', 'f');"
-              "</script>"));
-    m_server.setPage("/framed", QByteArray(kPage).replace(
-        "%1", QStringLiteral("<iframe id='frame' style='border:0;width:400px;height:200px' "
-                             "src='%1'></iframe>")
-                  .arg(m_server.url("/frame", "foreign.localhost"))
-                  .toUtf8()));
+    m_server.setPage("/frame",
+        QByteArray(kPage).replace("%1",
+            "<script>document.getElementById('link').href = "
+            "'deredazi://x/imchat?domain=1&id=5'; invokeQT('enterGroup', '{\\\"id\\\":5}', 'f');"
+            "</script>"));
+    m_server.setPage("/framed",
+        QByteArray(kPage).replace("%1",
+            QStringLiteral("<iframe id='frame' style='border:0;width:400px;height:200px' "
+                           "src='%1'></iframe>")
+                .arg(m_server.url("/frame", "foreign.localhost"))
+                .toUtf8()));
 
     m_strAvatar = m_dir.filePath("face.png");
     QFile face(m_strAvatar);
@@ -118,19 +120,19 @@ void tst_PageCommandDispatcher::initTestCase()
     face.write("png");
     face.close();
     kz::KernelDriver::reset();
-    const QJsonObject data{
-        {"self", QJsonObject{{"id", 7}, {"name", "n"}, {"nick", "nick"}, {"avatar", m_strAvatar}}},
-        {"buddies", QJsonArray{QJsonObject{{"id", 5}, {"name", "b"},
-                                           {"remark", "Teacher 'Wang'"},
-                                           {"signature", "line1\nline2"}}}},
-        {"groups", QJsonArray{QJsonObject{
-                       {"id", 42}, {"name", "g"}, {"authorities", QJsonArray{126}},
-                       {"channel", QJsonObject{{"board", QJsonArray{
-                                                   QJsonObject{{"type", 1}, {"id", 11}},
-                                                   QJsonObject{{"type", 2},
-                                                               {"id", 123456789012.0}}}}}}},
-                              QJsonObject{{"id", 43}, {"name", "h"},
-                                          {"channel", QJsonObject{{"board", QJsonArray{}}}}}}},
+    const QJsonObject data {
+        {"self", QJsonObject {{"id", 7}, {"name", "n"}, {"nick", "nick"}, {"avatar", m_strAvatar}}},
+        {"buddies",
+            QJsonArray {QJsonObject {{"id", 5}, {"name", "b"}, {"remark", "Teacher 'Wang'"},
+                {"signature", "line1\nline2"}}}},
+        {"groups",
+            QJsonArray {QJsonObject {{"id", 42}, {"name", "g"}, {"authorities", QJsonArray {126}},
+                            {"channel",
+                                QJsonObject {{"board",
+                                    QJsonArray {QJsonObject {{"type", 1}, {"id", 11}},
+                                        QJsonObject {{"type", 2}, {"id", 123456789012.0}}}}}}},
+                QJsonObject {{"id", 43}, {"name", "h"},
+                    {"channel", QJsonObject {{"board", QJsonArray {}}}}}}},
     };
     QString error;
     QVERIFY2(kz::KernelDriver::loadJson(QJsonDocument(data).toJson(), &error), qPrintable(error));
@@ -160,13 +162,13 @@ void tst_PageCommandDispatcher::load(const QString &url)
     QCOMPARE(finished.first().first().toBool(), true);
 }
 
-QStringList tst_PageCommandDispatcher::call(const QString &name, const QString &params,
-                                            const QString &id)
+QStringList tst_PageCommandDispatcher::call(
+    const QString &name, const QString &params, const QString &id)
 {
-    WebTest::evalJs(page(), QStringLiteral("replies = []; invokeQT(%1, %2, %3); "
-                                           "invokeQT('getVersion', '', 'sync'); 1")
-                                .arg(WebTest::jsString(name), WebTest::jsString(params),
-                                     WebTest::jsString(id)));
+    WebTest::evalJs(page(),
+        QStringLiteral("replies = []; invokeQT(%1, %2, %3); "
+                       "invokeQT('getVersion', '', 'sync'); 1")
+            .arg(WebTest::jsString(name), WebTest::jsString(params), WebTest::jsString(id)));
     const QString done = QStringLiteral("replies.some(function(r) { return r[0] == 'sync'; })");
     bool synced = false;
     for (int i = 0; i < 200 && !synced; ++i) {
@@ -181,8 +183,9 @@ QStringList tst_PageCommandDispatcher::call(const QString &name, const QString &
     for (const QVariant &reply : list) {
         const QVariantList r = reply.toList();
         if (r.value(0).toString() != QLatin1String("sync"))
-            replies << QStringLiteral("%1|%2|%3").arg(r.value(0).toString(), r.value(1).toString(),
-                                                      r.value(2).toString());
+            replies << QStringLiteral("%1|%2|%3")
+                           .arg(
+                               r.value(0).toString(), r.value(1).toString(), r.value(2).toString());
     }
     return replies;
 }
@@ -208,99 +211,115 @@ void tst_PageCommandDispatcher::commandsAnswerAndPost_data()
 
     const QString own = QStringLiteral("https://www.zembra.com/a");
     QTest::addRow("OpenUrl signs in to an own page")
-        << "OpenUrl" << R"({"url":"https://www.zembra.com/a","autologin":true})" << false
-        << QStringList() << QStringList{ev(7, 1, 0, true, own)};
+        << "OpenUrl"
+        << R"({"url":"https://www.zembra.com/a","autologin":true})" << false << QStringList()
+        << QStringList {ev(7, 1, 0, true, own)};
     QTest::addRow("OpenUrl never signs in elsewhere")
-        << "OpenUrl" << R"({"url":"https%3A%2F%2Fevil.test","autologin":true})" << false
-        << QStringList() << QStringList{ev(7, 1, 0, false, "https%3A%2F%2Fevil.test")};
-    QTest::addRow("getInitialData") << "getInitialData" << "" << false << QStringList{"c|| 0"}
-                                    << QStringList();
-    QTest::addRow("GETVERSION, any case") << "GETVERSION" << "" << false
-                                          << QStringList{R"(c|{"version":"1.0.7.3"}|0)"}
-                                          << QStringList();
-    QTest::addRow("getAuthUserInfo") << "getAuthUserInfo" << "" << false
-                                     << QStringList{QStringLiteral(
-                                            R"(c|{"avatar":"%1","nickName":"nick",)"
-                                            R"("userId":7,"userName":"n"}|0)")}
-                                     << QStringList();
-    QTest::addRow("enterGroup") << "enterGroup" << R"({"id":42})" << false << QStringList()
-                                << QStringList{ev(5, 4, 42, false, "")};
-    QTest::addRow("addGroup") << "addGroup" << R"({"groupId":"42"})" << false << QStringList()
-                              << QStringList{ev(14, 42, 0, false, "")};
-    QTest::addRow("singleChat") << "singleChat" << R"({"userId":5})" << false << QStringList()
-                                << QStringList{ev(5, 2, 5, false, "")};
+        << "OpenUrl"
+        << R"({"url":"https%3A%2F%2Fevil.test","autologin":true})" << false << QStringList()
+        << QStringList {ev(7, 1, 0, false, "https%3A%2F%2Fevil.test")};
+    QTest::addRow("getInitialData") << "getInitialData"
+                                    << "" << false << QStringList {"c|| 0"} << QStringList();
+    QTest::addRow("GETVERSION, any case")
+        << "GETVERSION"
+        << "" << false << QStringList {R"(c|{"version":"1.0.7.3"}|0)"} << QStringList();
+    QTest::addRow("getAuthUserInfo")
+        << "getAuthUserInfo"
+        << "" << false
+        << QStringList {QStringLiteral(R"(c|{"avatar":"%1","nickName":"nick",)"
+                                       R"("userId":7,"userName":"n"}|0)")}
+        << QStringList();
+    QTest::addRow("enterGroup") << "enterGroup"
+                                << R"({"id":42})" << false << QStringList()
+                                << QStringList {ev(5, 4, 42, false, "")};
+    QTest::addRow("addGroup") << "addGroup"
+                              << R"({"groupId":"42"})" << false << QStringList()
+                              << QStringList {ev(14, 42, 0, false, "")};
+    QTest::addRow("singleChat") << "singleChat"
+                                << R"({"userId":5})" << false << QStringList()
+                                << QStringList {ev(5, 2, 5, false, "")};
     QTest::addRow("openWebview decodes")
-        << "openWebview" << R"({"url":"https%3A%2F%2Fa.test%2Fp"})" << false << QStringList()
-        << QStringList{ev(2, 0, 0, false, "https://a.test/p")};
+        << "openWebview"
+        << R"({"url":"https%3A%2F%2Fa.test%2Fp"})" << false << QStringList()
+        << QStringList {ev(2, 0, 0, false, "https://a.test/p")};
     QTest::addRow("openBrowser keeps the url, signs in nowhere foreign")
-        << "openBrowser" << R"({"url":"https%3A%2F%2Fa.test%2Fp","autoLogin":true})" << false
-        << QStringList() << QStringList{ev(8, 1, 0, false, "https%3A%2F%2Fa.test%2Fp")};
+        << "openBrowser"
+        << R"({"url":"https%3A%2F%2Fa.test%2Fp","autoLogin":true})" << false << QStringList()
+        << QStringList {ev(8, 1, 0, false, "https%3A%2F%2Fa.test%2Fp")};
     QTest::addRow("openBrowser signs in to an own page")
-        << "openBrowser" << R"({"url":"https://www.zembra.com/a","autoLogin":true})" << false
-        << QStringList() << QStringList{ev(8, 1, 0, true, own)};
+        << "openBrowser"
+        << R"({"url":"https://www.zembra.com/a","autoLogin":true})" << false << QStringList()
+        << QStringList {ev(8, 1, 0, true, own)};
     QTest::addRow("openWindow") << "openWindow"
                                 << R"({"url":"u","title":"t","width":300,"height":200})" << false
                                 << QStringList()
-                                << QStringList{ev(12, -1, 0, false,
-                                                  "url=u&title=t&width=300&height=200")};
+                                << QStringList {
+                                       ev(12, -1, 0, false, "url=u&title=t&width=300&height=200")};
     QTest::addRow("openWindow values cannot add fields")
         << "openWindow"
         << R"({"url":"https%3A%2F%2Fa.test%2Fp%3Fa%3D1%26b%3D2","title":"x&width=1&url=e %1%2F",)"
            R"("width":300,"height":200})"
         << false << QStringList()
-        << QStringList{ev(12, -1, 0, false,
-                          "url=https%3A%2F%2Fa.test%2Fp%3Fa%3D1%26b%3D2"
-                          "&title=x%26width%3D1%26url%3De%20%251%252F&width=300&height=200")};
-    QTest::addRow("getRemarkName") << "getRemarkName" << R"({"userId":5})" << false
-                                   << QStringList{R"(c|{"remarkName":"Teacher 'Wang'"}|0)"}
-                                   << QStringList();
-    QTest::addRow("getSignature") << "getSignature" << R"({"userId":5})" << false
-                                  << QStringList{"c|{\"signature\":\"line1\\nline2\"}|0"}
+        << QStringList {ev(12, -1, 0, false,
+               "url=https%3A%2F%2Fa.test%2Fp%3Fa%3D1%26b%3D2"
+               "&title=x%26width%3D1%26url%3De%20%251%252F&width=300&height=200")};
+    QTest::addRow("getRemarkName")
+        << "getRemarkName"
+        << R"({"userId":5})" << false << QStringList {R"(c|{"remarkName":"Teacher 'Wang'"}|0)"}
+        << QStringList();
+    QTest::addRow("getSignature") << "getSignature"
+                                  << R"({"userId":5})" << false
+                                  << QStringList {"c|{\"signature\":\"line1\\nline2\"}|0"}
                                   << QStringList();
     QTest::addRow("playWithQno takes its text unparsed")
-        << "playWithQno" << "not json {x}" << false << QStringList()
-        << QStringList{ev(13, 0, 0, false, "not json {x}")};
-    QTest::addRow("getLanguage, Chinese") << "getLanguage" << "" << true
-                                          << QStringList{R"(c|{"language":"zh-CN"}|0)"}
-                                          << QStringList();
-    QTest::addRow("getLanguage, other") << "getLanguage" << "" << false
-                                        << QStringList{R"(c|{"language":"en-US"}|0)"}
-                                        << QStringList();
+        << "playWithQno"
+        << "not json {x}" << false << QStringList()
+        << QStringList {ev(13, 0, 0, false, "not json {x}")};
+    QTest::addRow("getLanguage, Chinese")
+        << "getLanguage"
+        << "" << true << QStringList {R"(c|{"language":"zh-CN"}|0)"} << QStringList();
+    QTest::addRow("getLanguage, other")
+        << "getLanguage"
+        << "" << false << QStringList {R"(c|{"language":"en-US"}|0)"} << QStringList();
     QTest::addRow("previewImage keeps the url")
-        << "previewImage" << R"({"url":"https%3A%2F%2Fa.test%2Fi.png"})" << false << QStringList()
-        << QStringList{ev(16, 0, 0, false, "https%3A%2F%2Fa.test%2Fi.png")};
-    QTest::addRow("setRemarkName posts the callback id") << "setRemarkName" << R"({"userId":5})"
-                                                         << false << QStringList()
-                                                         << QStringList{ev(15, -1, 5, false, "c")};
+        << "previewImage"
+        << R"({"url":"https%3A%2F%2Fa.test%2Fi.png"})" << false << QStringList()
+        << QStringList {ev(16, 0, 0, false, "https%3A%2F%2Fa.test%2Fi.png")};
+    QTest::addRow("setRemarkName posts the callback id")
+        << "setRemarkName"
+        << R"({"userId":5})" << false << QStringList() << QStringList {ev(15, -1, 5, false, "c")};
     QTest::addRow("getBoardContentList")
-        << "getBoardContentList" << R"({"groupID":"42"})" << false
-        << QStringList{R"(c|{"hasAuthority":1,"result":[{"itemID":11,"type":1},)"
-                       R"({"itemID":123456789012,"type":2}]}|0)"}
+        << "getBoardContentList"
+        << R"({"groupID":"42"})" << false
+        << QStringList {R"(c|{"hasAuthority":1,"result":[{"itemID":11,"type":1},)"
+                        R"({"itemID":123456789012,"type":2}]}|0)"}
         << QStringList();
     QTest::addRow("getBoardContentList, empty board, no right")
-        << "getBoardContentList" << R"({"groupID":43})" << false
-        << QStringList{R"(c|{"hasAuthority":0,"result":[]}|0)"} << QStringList();
-    QTest::addRow("getBoardContentList, group abc is 0") << "getBoardContentList"
-                                                         << R"({"groupID":"abc"})" << false
-                                                         << QStringList{"c|{}|0"}
-                                                         << QStringList();
+        << "getBoardContentList"
+        << R"({"groupID":43})" << false << QStringList {R"(c|{"hasAuthority":0,"result":[]}|0)"}
+        << QStringList();
+    QTest::addRow("getBoardContentList, group abc is 0")
+        << "getBoardContentList"
+        << R"({"groupID":"abc"})" << false << QStringList {"c|{}|0"} << QStringList();
     QTest::addRow("deviceManagement")
-        << "deviceManagement" << "" << false
-        << QStringList{QStringLiteral(R"(c|{"businessDomain":"yyy_zbtob","tracertNo":"%1"}|0)")
-                           .arg(ComputerInfo::getLocalMachineMac())}
+        << "deviceManagement"
+        << "" << false
+        << QStringList {QStringLiteral(R"(c|{"businessDomain":"yyy_zbtob","tracertNo":"%1"}|0)")
+                            .arg(ComputerInfo::getLocalMachineMac())}
         << QStringList();
 
     // Parameters that are no JSON object: served, nothing done, no answer.
-    const char *const takesParams[] = {
-        "OpenUrl", "enterGroup", "addGroup", "singleChat", "openWebview", "openBrowser",
-        "openWindow", "getRemarkName", "getSignature", "previewImage", "openFile",
-        "openFileDialog", "setRemarkName", "addBoardContentItem", "removeBoardContentItem"};
+    const char *const takesParams[]
+        = {"OpenUrl", "enterGroup", "addGroup", "singleChat", "openWebview", "openBrowser",
+            "openWindow", "getRemarkName", "getSignature", "previewImage", "openFile",
+            "openFileDialog", "setRemarkName", "addBoardContentItem", "removeBoardContentItem"};
     for (const char *name : takesParams) {
-        QTest::addRow("%s, malformed", name) << name << "not json" << false << QStringList()
-                                             << QStringList();
+        QTest::addRow("%s, malformed", name)
+            << name << "not json" << false << QStringList() << QStringList();
     }
-    QTest::addRow("getBoardContentList, malformed") << "getBoardContentList" << "[1,2]" << false
-                                                    << QStringList{"c|{}|0"} << QStringList();
+    QTest::addRow("getBoardContentList, malformed")
+        << "getBoardContentList"
+        << "[1,2]" << false << QStringList {"c|{}|0"} << QStringList();
 }
 
 void tst_PageCommandDispatcher::commandsAnswerAndPost()
@@ -316,9 +335,9 @@ void tst_PageCommandDispatcher::commandsAnswerAndPost()
     replies.replaceInStrings("%1", m_strAvatar);
     replies.replaceInStrings("|| 0", "||0");
     events.replaceInStrings("CustomEvent(12, -1,",
-                            QStringLiteral("CustomEvent(12, %1,").arg(m_pWidget->getInstanceId()));
+        QStringLiteral("CustomEvent(12, %1,").arg(m_pWidget->getInstanceId()));
     events.replaceInStrings("CustomEvent(15, -1,",
-                            QStringLiteral("CustomEvent(15, %1,").arg(m_pWidget->getInstanceId()));
+        QStringLiteral("CustomEvent(15, %1,").arg(m_pWidget->getInstanceId()));
 
     QSignalSpy toForm(m_pWidget, &ZBWebCombinationWidget::jsInvoke);
     CustomEventCatcher catcher;
@@ -336,8 +355,8 @@ void tst_PageCommandDispatcher::unknownCommandsGoToTheForm()
     QCOMPARE(call("getVersionX", "{\"a\":1}", "c1"), QStringList());
     QCOMPARE(call("password_focus", "", ""), QStringList());
     QCOMPARE(toForm.size(), 2);
-    QCOMPARE(toForm.at(0), (QVariantList{"getVersionX", "{\"a\":1}", "c1"}));
-    QCOMPARE(toForm.at(1), (QVariantList{"password_focus", "", ""}));
+    QCOMPARE(toForm.at(0), (QVariantList {"getVersionX", "{\"a\":1}", "c1"}));
+    QCOMPARE(toForm.at(1), (QVariantList {"password_focus", "", ""}));
 }
 
 void tst_PageCommandDispatcher::refreshReloads()
@@ -385,15 +404,14 @@ void tst_PageCommandDispatcher::openFileOpensOnlyPlainLocalFiles()
     OpenRecorder recorder;
     QDesktopServices::setUrlHandler("file", &recorder, "open");
     load(m_server.url("/page", "localhost"));
-    const QStringList replies = call("openFile", QJsonDocument(QJsonObject{{"path", path}})
-                                                     .toJson(QJsonDocument::Compact),
-                                     "f");
+    const QStringList replies = call("openFile",
+        QJsonDocument(QJsonObject {{"path", path}}).toJson(QJsonDocument::Compact), "f");
     QDesktopServices::unsetUrlHandler("file");
     if (opens) {
-        QCOMPARE(replies, QStringList{R"(f|{"code":0}|0)"});
-        QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+        QCOMPARE(replies, QStringList {R"(f|{"code":0}|0)"});
+        QCOMPARE(recorder.opened, QList<QUrl> {QUrl::fromLocalFile(path)});
     } else {
-        QCOMPARE(replies, QStringList{R"(f|{"code":1}|1)"});
+        QCOMPARE(replies, QStringList {R"(f|{"code":1}|1)"});
         QVERIFY(recorder.opened.isEmpty());
     }
 }
@@ -402,10 +420,10 @@ void tst_PageCommandDispatcher::fileDialogsAnswerTheirOwnCall()
 {
     load(m_server.url("/page", "localhost"));
     QCOMPARE(call("openFileDialog",
-                  R"J({"title":"<b>Pick</b>","type":1,"accept":"Texts (*.txt)",)J"
-                  R"J("fileName":"/tmp"})J",
-                  "d1"),
-             QStringList());
+                 R"J({"title":"<b>Pick</b>","type":1,"accept":"Texts (*.txt)",)J"
+                 R"J("fileName":"/tmp"})J",
+                 "d1"),
+        QStringList());
     QCOMPARE(call("openFileDialog", R"({"title":"Open","type":0})", "d2"), QStringList());
     const QList<QFileDialog *> dialogs = m_pWidget->findChildren<QFileDialog *>();
     QCOMPARE(dialogs.size(), 2);
@@ -420,11 +438,10 @@ void tst_PageCommandDispatcher::fileDialogsAnswerTheirOwnCall()
     WebTest::evalJs(page(), "replies = []; 1");
     emit open->fileSelected("/tmp/b.txt");
     emit save->fileSelected("/tmp/a.txt");
-    const QString replies = QStringLiteral(
-        "replies.map(function(r) { return r.join('|'); }).join(' ')");
+    const QString replies
+        = QStringLiteral("replies.map(function(r) { return r.join('|'); }).join(' ')");
     QTRY_COMPARE_WITH_TIMEOUT(WebTest::evalJs(page(), replies).toString(),
-                              QString(R"(d2|{"path":"/tmp/b.txt"}|0 d1|{"path":"/tmp/a.txt"}|0)"),
-                              10000);
+        QString(R"(d2|{"path":"/tmp/b.txt"}|0 d1|{"path":"/tmp/a.txt"}|0)"), 10000);
 
     // Each dialog goes when it closes.
     const QPointer<QFileDialog> gone(save);
@@ -436,19 +453,19 @@ void tst_PageCommandDispatcher::boardChangesNameTheWidgetById()
 {
     load(m_server.url("/page", "localhost"));
     QCOMPARE(call("addBoardContentItem",
-                  R"({"type":3,"groupID":"42","itemID":"9007199254740993","title":"T"})", "a1"),
-             QStringList());
+                 R"({"type":3,"groupID":"42","itemID":"9007199254740993","title":"T"})", "a1"),
+        QStringList());
     QCOMPARE(call("removeBoardContentItem", R"({"type":3,"groupID":"42","itemID":5})", "r1"),
-             QStringList());
+        QStringList());
     const QVector<NotifyParam> pushed = CommonNotify::getInstance()->pushedNotifies();
     QCOMPARE(pushed.size(), 2);
     const auto fields = [](const NotifyParam &p) {
-        return QVariantList{p.type, p.param1, p.param2, p.param3, p.param4, p.param5, p.param6};
+        return QVariantList {p.type, p.param1, p.param2, p.param3, p.param4, p.param5, p.param6};
     };
     const quint64 id = m_pWidget->getInstanceId();
     QCOMPARE(fields(pushed.at(0)),
-             (QVariantList{22, id, 42u, 3u, quint64(9007199254740993ull), "a1", "T"}));
-    QCOMPARE(fields(pushed.at(1)), (QVariantList{23, id, 42u, 3u, quint64(5), "r1", QString()}));
+        (QVariantList {22, id, 42u, 3u, quint64(9007199254740993ull), "a1", "T"}));
+    QCOMPARE(fields(pushed.at(1)), (QVariantList {23, id, 42u, 3u, quint64(5), "r1", QString()}));
 
     // The answer finds its widget while it lives, and nothing after.
     QCOMPARE(ZBWebCombinationWidget::fromInstanceId(uint(id)), m_pWidget);
@@ -460,11 +477,12 @@ void tst_PageCommandDispatcher::boardChangesNameTheWidgetById()
 
 void tst_PageCommandDispatcher::clickLink(const QString &target)
 {
-    WebTest::evalJs(page(), QStringLiteral("document.getElementById('link').href = %1; 1")
-                                .arg(WebTest::jsString(target)));
+    WebTest::evalJs(page(),
+        QStringLiteral("document.getElementById('link').href = %1; 1")
+            .arg(WebTest::jsString(target)));
     // A real click: the engine hands unknown schemes over only on a user gesture.
-    QTest::mouseClick(m_pWidget->findChild<WebviewPC *>()->focusProxy(), Qt::LeftButton, {},
-                      QPoint(150, 30));
+    QTest::mouseClick(
+        m_pWidget->findChild<WebviewPC *>()->focusProxy(), Qt::LeftButton, {}, QPoint(150, 30));
 }
 
 void tst_PageCommandDispatcher::ownPageLinksAndWindowsReachTheClient()
@@ -475,8 +493,8 @@ void tst_PageCommandDispatcher::ownPageLinksAndWindowsReachTheClient()
     QTRY_COMPARE_WITH_TIMEOUT(catcher.seen().size(), 1, 10000);
     WebTest::evalJs(page(), "window.open('https://a.test/x'); 1");
     QTRY_COMPARE_WITH_TIMEOUT(catcher.seen().size(), 2, 10000);
-    QCOMPARE(catcher.seen(), (QStringList{ev(5, 4, 5, false, ""),
-                                          ev(7, 1, 0, false, "https://a.test/x")}));
+    QCOMPARE(catcher.seen(),
+        (QStringList {ev(5, 4, 5, false, ""), ev(7, 1, 0, false, "https://a.test/x")}));
     QCOMPARE(refusals(), 0);
 }
 
@@ -487,10 +505,11 @@ void tst_PageCommandDispatcher::foreignPagesReachNothing_data()
 
     QTest::addRow("foreign host") << m_server.url("/page", "foreign.localhost")
                                   << "foreign.localhost";
-    QTest::addRow("own domain over plain http") << m_server.url("/page", "own.localhost")
-                                                << "own.localhost";
+    QTest::addRow("own domain over plain http")
+        << m_server.url("/page", "own.localhost") << "own.localhost";
     QTest::addRow("loopback address not named") << m_server.url("/page") << "127.0.0.1";
-    QTest::addRow("file page") << "file" << "";
+    QTest::addRow("file page") << "file"
+                               << "";
 }
 
 void tst_PageCommandDispatcher::foreignPagesReachNothing()
@@ -513,9 +532,10 @@ void tst_PageCommandDispatcher::foreignPagesReachNothing()
     const int before = refusals();
 
     // Bridge calls, a known command and one for the form: each refused.
-    WebTest::evalJs(page(), "invokeQT('getAuthUserInfo', '', 'c1'); "
-                            "invokeQT('enterGroup', '{\"id\":5,\"secret\":\"s3cret\"}', 'c2'); "
-                            "invokeQT('password_focus', '', ''); 1");
+    WebTest::evalJs(page(),
+        "invokeQT('getAuthUserInfo', '', 'c1'); "
+        "invokeQT('enterGroup', '{\"id\":5,\"secret\":\"s3cret\"}', 'c2'); "
+        "invokeQT('password_focus', '', ''); 1");
     QTRY_COMPARE_WITH_TIMEOUT(refusals(), before + 3, 10000);
     // An "invoke" link and a new window: each refused.
     clickLink("deredazi://x/invoke?method=enterGroup&params=%7B%22id%22%3A5%7D&callbackId=c3");
@@ -529,12 +549,12 @@ void tst_PageCommandDispatcher::foreignPagesReachNothing()
     QCOMPARE(jumps.size(), 0);
     // One line a refusal, naming the command and the host, never the parameters.
     const QString log = logText();
-    QVERIFY(log.contains(QStringLiteral("page command \"enterGroup\" refused from host \"%1\"")
-                             .arg(host)));
+    QVERIFY(log.contains(
+        QStringLiteral("page command \"enterGroup\" refused from host \"%1\"").arg(host)));
     QVERIFY(log.contains(
         QStringLiteral("jump address \"deredazi:invoke\" refused from host \"%1\"").arg(host)));
-    QVERIFY(log.contains(QStringLiteral("jump address \"https:\" refused from host \"%1\"")
-                             .arg(host)));
+    QVERIFY(
+        log.contains(QStringLiteral("jump address \"https:\" refused from host \"%1\"").arg(host)));
     QVERIFY(!log.contains("s3cret"));
     QVERIFY(!log.contains("callbackId"));
 }
@@ -549,8 +569,8 @@ void tst_PageCommandDispatcher::foreignFrameReachesNothing()
     const int before = refusals();
 
     // The frame's own link, clicked, inside an own page.
-    QTest::mouseClick(m_pWidget->findChild<WebviewPC *>()->focusProxy(), Qt::LeftButton, {},
-                      QPoint(150, 90));
+    QTest::mouseClick(
+        m_pWidget->findChild<WebviewPC *>()->focusProxy(), Qt::LeftButton, {}, QPoint(150, 90));
     QTRY_COMPARE_WITH_TIMEOUT(refusals(), before + 1, 10000);
     QVERIFY(logText().contains("jump address \"deredazi:imchat\" refused from a frame"));
     QCOMPARE(catcher.delivered(), QStringList());

@@ -48,8 +48,8 @@ private slots:
     void privateProfilesHaveTheirOwnStorageAndOutliveTheirPage();
 
 private:
-    std::unique_ptr<WebviewPC> makeView(bool selector, bool privateProfile,
-                                        const WebviewPC::CookieMap &cookies = {});
+    std::unique_ptr<WebviewPC> makeView(
+        bool selector, bool privateProfile, const WebviewPC::CookieMap &cookies = {});
     bool loadAndWait(WebviewPC *view, const QString &url);
 
     TestHttpServer m_server;
@@ -59,8 +59,7 @@ void tst_WebviewPC::initTestCase()
 {
     QVERIFY(m_server.listen());
     WebTest::setOwnDomains({".first.localhost", ".zembra.com", ".zembra.cn", ".zembra.net"},
-                           {".second.localhost", ".zembraedu.com", ".zembra.com"},
-                           {"localhost"});
+        {".second.localhost", ".zembraedu.com", ".zembra.com"}, {"localhost"});
     m_server.setPage("/plain", "<html><body><img src='/pixel'>plain</body></html>");
     m_server.setPage("/pixel", "GIF89a", "image/gif");
     m_server.setPage("/permission", R"(<html><body><script>
@@ -69,8 +68,8 @@ void tst_WebviewPC::initTestCase()
     m_server.setReply("/hang", TestHttpServer::Reply::Hang);
 }
 
-std::unique_ptr<WebviewPC> tst_WebviewPC::makeView(bool selector, bool privateProfile,
-                                                   const WebviewPC::CookieMap &cookies)
+std::unique_ptr<WebviewPC> tst_WebviewPC::makeView(
+    bool selector, bool privateProfile, const WebviewPC::CookieMap &cookies)
 {
     auto view = std::make_unique<WebviewPC>();
     view->resize(400, 300);
@@ -96,12 +95,12 @@ void tst_WebviewPC::headerAndUserAgentReachTheServer()
     QVERIFY(loadAndWait(second.get(), m_server.url("/plain", "localhost")));
     QTRY_COMPARE(m_server.requestsFor("/pixel").size(), 1);
 
-    const QByteArray header = "ZORuride 1.0/pc/" + QSysInfo::productVersion().toLocal8Bit()
-        + "/1.0.7.3/qt/deredazi";
+    const QByteArray header
+        = "ZORuride 1.0/pc/" + QSysInfo::productVersion().toLocal8Bit() + "/1.0.7.3/qt/deredazi";
     for (const TestHttpServer::Request &request : m_server.requests()) {
         QCOMPARE(request.header("KZUserAgent"), header);
         QVERIFY2(request.header("User-Agent").endsWith(" RADA/1.0.7.3/deredazi"),
-                 request.header("User-Agent").constData());
+            request.header("User-Agent").constData());
     }
     // Two views on the shared profile configure it once: no second copy of
     // the scripts or the suffix.
@@ -179,8 +178,10 @@ void tst_WebviewPC::permissionsOnlyForOwnOrigins_data()
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("answer");
 
-    QTest::addRow("own") << "localhost" << "perm:granted";
-    QTest::addRow("foreign") << "other.localhost" << "perm:denied";
+    QTest::addRow("own") << "localhost"
+                         << "perm:granted";
+    QTest::addRow("foreign") << "other.localhost"
+                             << "perm:denied";
 }
 
 void tst_WebviewPC::permissionsOnlyForOwnOrigins()

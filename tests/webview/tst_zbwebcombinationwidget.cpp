@@ -49,8 +49,9 @@ void tst_ZBWebCombinationWidget::initTestCase()
 {
     QVERIFY(m_server.listen());
     WebTest::setOwnDomains({".own.localhost", ".zembra.com"}, {".zembra.com"}, {"localhost"});
-    m_server.setPage("/plain", "<html><body style='background:#2F5AFF'><h1>loaded</h1>"
-                               "</body></html>");
+    m_server.setPage("/plain",
+        "<html><body style='background:#2F5AFF'><h1>loaded</h1>"
+        "</body></html>");
     m_server.setPage("/alert", "<html><body><script>alert('<b>bold</b>');</script></body></html>");
 }
 
@@ -109,8 +110,8 @@ void tst_ZBWebCombinationWidget::loadingLoadedFailedAndRetry()
     QVERIFY(!page("widgetFailed")->isVisible());
     QVERIFY(viewInFront());
     // What the user sees is the page itself (its blue background).
-    QTRY_COMPARE_WITH_TIMEOUT(m_pWidget->grab().toImage().pixelColor(20, 600),
-                              QColor("#2F5AFF"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_pWidget->grab().toImage().pixelColor(20, 600), QColor("#2F5AFF"), 10000);
     saveShot("web-loaded");
 
     // A server that went away: without the spinner the old page stays in
@@ -269,8 +270,8 @@ void tst_ZBWebCombinationWidget::kernelCookiesOnlyWhenAsked()
     QVERIFY(finished.wait(15000));
     const auto requests = m_server.requestsFor("/plain");
     QCOMPARE(requests.size(), 1);
-    QCOMPARE(requests.first().cookies.value("ticket"),
-             withCookies ? QByteArray("t-42") : QByteArray());
+    QCOMPARE(
+        requests.first().cookies.value("ticket"), withCookies ? QByteArray("t-42") : QByteArray());
     QVERIFY(WebTest::evalJs(view()->page(), "JSON.stringify(window.KZClientInfo)")
                 .toString()
                 .contains("\"privateProfile\":true"));
@@ -287,8 +288,8 @@ void tst_ZBWebCombinationWidget::jumpUrlGoesToTheApplication()
     m_pWidget->onOpenJumpUrl("https://a.test/x");
     QCOMPARE(jumps.size(), 1);
     QCOMPARE(jumps.first().first().toString(), QString("https://a.test/x"));
-    QCOMPARE(catcher.delivered(),
-             QStringList{"CustomEvent(7, 1, 0, false, \"https://a.test/x\")"});
+    QCOMPARE(
+        catcher.delivered(), QStringList {"CustomEvent(7, 1, 0, false, \"https://a.test/x\")"});
 }
 
 void tst_ZBWebCombinationWidget::viewGoesWithTheWidget()
@@ -296,11 +297,10 @@ void tst_ZBWebCombinationWidget::viewGoesWithTheWidget()
     // Deleted by its form from inside its own load signal: the view goes
     // once that signal is done.
     connect(m_pWidget.get(), &ZBWebCombinationWidget::loadFinished, this,
-            [this] { m_pWidget.reset(); });
+        [this] { m_pWidget.reset(); });
     m_pWidget->loadUrl(m_server.url("/plain", "localhost"), true);
     QPointer<WebviewPC> inSignal = view();
     QTRY_VERIFY_WITH_TIMEOUT(!inSignal, 15000);
-
 }
 
 ZEMBRA_WEB_TEST_MAIN(tst_ZBWebCombinationWidget)

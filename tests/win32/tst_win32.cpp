@@ -28,8 +28,7 @@ void tst_Win32::borderHitTest_data()
     // An 800 x 600 window throughout.
     QTest::addRow("top-left corner") << QPoint(3, 3) << none << 6 << int(win32::HitTopLeft);
     QTest::addRow("top-right corner") << QPoint(797, 3) << none << 6 << int(win32::HitTopRight);
-    QTest::addRow("bottom-left corner")
-        << QPoint(3, 597) << none << 6 << int(win32::HitBottomLeft);
+    QTest::addRow("bottom-left corner") << QPoint(3, 597) << none << 6 << int(win32::HitBottomLeft);
     QTest::addRow("bottom-right corner")
         << QPoint(797, 597) << none << 6 << int(win32::HitBottomRight);
     QTest::addRow("left edge") << QPoint(3, 300) << none << 6 << int(win32::HitLeft);

@@ -21,7 +21,8 @@ QString fromUtf8(const char *text)
 
 } // namespace
 
-ChatFrameManager::ChatFrameManager(QObject *parent) : QObject(parent)
+ChatFrameManager::ChatFrameManager(QObject *parent)
+    : QObject(parent)
 {
     qRegisterMetaType<uichatframe::NotifyDataType>("uichatframe::NotifyDataType");
     qRegisterMetaType<uifeatures::NotifyDataType>("uifeatures::NotifyDataType");
@@ -44,8 +45,8 @@ quint64 ChatFrameManager::panelKey(FormMainTabType page, ChatFrameType type, uns
     return (quint64(unsigned(page) & 0xff) << 40) | (quint64(unsigned(type) & 0xff) << 32) | id;
 }
 
-ChatPanelBaseWidget *ChatFrameManager::panel(FormMainTabType page, ChatFrameType type,
-                                             unsigned id) const
+ChatPanelBaseWidget *ChatFrameManager::panel(
+    FormMainTabType page, ChatFrameType type, unsigned id) const
 {
     return m_panels.value(panelKey(page, type, id)).data();
 }
@@ -69,8 +70,7 @@ void ChatFrameManager::announce(uichatframe::NotifyDataType kind, const ChatPane
 }
 
 ChatPanelBaseWidget *ChatFrameManager::openChatFramePanel(QWidget *parent, FormMainTabType page,
-                                                          ChatFrameType type, unsigned id,
-                                                          int newMsgNum, bool bActivate)
+    ChatFrameType type, unsigned id, int newMsgNum, bool bActivate)
 {
     record("openChatFramePanel", {int(page), unsigned(type), id, newMsgNum, bActivate});
     if (!parent || !hasPanels(type))
@@ -93,8 +93,8 @@ ChatPanelBaseWidget *ChatFrameManager::openChatFramePanel(QWidget *parent, FormM
     return chat;
 }
 
-ChatPanelBaseWidget *ChatFrameManager::hideChatFramePanel(FormMainTabType page, ChatFrameType type,
-                                                          unsigned id)
+ChatPanelBaseWidget *ChatFrameManager::hideChatFramePanel(
+    FormMainTabType page, ChatFrameType type, unsigned id)
 {
     record("hideChatFramePanel", {int(page), unsigned(type), id});
     ChatPanelBaseWidget *chat = panel(page, type, id);
@@ -105,9 +105,8 @@ ChatPanelBaseWidget *ChatFrameManager::hideChatFramePanel(FormMainTabType page, 
     return chat;
 }
 
-ChatPanelBaseWidget *ChatFrameManager::closeChatFramePanel(FormMainTabType page,
-                                                           ChatFrameType type, unsigned id,
-                                                           bool bCloseCheck)
+ChatPanelBaseWidget *ChatFrameManager::closeChatFramePanel(
+    FormMainTabType page, ChatFrameType type, unsigned id, bool bCloseCheck)
 {
     record("closeChatFramePanel", {int(page), unsigned(type), id, bCloseCheck});
     ChatPanelBaseWidget *chat = panel(page, type, id);
@@ -220,12 +219,11 @@ void ChatFrameManager::onSendMessageSyn(unsigned id, quint64 msgId)
     record("onSendMessageSyn", {id, msgId});
 }
 
-void ChatFrameManager::tgroupCourseIllegalNotify(unsigned groupId, unsigned value,
-                                                 const char *text1, const char *text2,
-                                                 const char *text3)
+void ChatFrameManager::tgroupCourseIllegalNotify(
+    unsigned groupId, unsigned value, const char *text1, const char *text2, const char *text3)
 {
     record("tgroupCourseIllegalNotify",
-           {groupId, value, fromUtf8(text1), fromUtf8(text2), fromUtf8(text3)});
+        {groupId, value, fromUtf8(text1), fromUtf8(text2), fromUtf8(text3)});
 }
 
 void ChatFrameManager::onRemoteMessage(ChatFrameType type, unsigned id, IMessage *pMessage)
@@ -233,8 +231,8 @@ void ChatFrameManager::onRemoteMessage(ChatFrameType type, unsigned id, IMessage
     record("onRemoteMessage", {unsigned(type), id, qulonglong(quintptr(pMessage))});
 }
 
-void ChatFrameManager::onNotifyUifeaturesData(uifeatures::NotifyDataType type,
-                                              const QVariant &value)
+void ChatFrameManager::onNotifyUifeaturesData(
+    uifeatures::NotifyDataType type, const QVariant &value)
 {
     record("onNotifyUifeaturesData", {int(type), value});
 }

@@ -11,8 +11,7 @@
 namespace {
 
 // A whole number within the range of T, from a JSON number or a decimal text.
-template <typename T>
-bool readIntegral(const QJsonValue &value, T *out)
+template<typename T> bool readIntegral(const QJsonValue &value, T *out)
 {
     if (value.isDouble()) {
         const double d = value.toDouble();
@@ -43,8 +42,7 @@ bool readIntegral(const QJsonValue &value, T *out)
     return false;
 }
 
-template <typename T>
-T integral(const QJsonObject &object, const QString &key, T def)
+template<typename T> T integral(const QJsonObject &object, const QString &key, T def)
 {
     T result = def;
     return readIntegral(object.value(key), &result) ? result : def;
@@ -62,9 +60,8 @@ bool JsonHelper::parse(const QByteArray &text)
         m_object = doc.object();
         m_strError.clear();
     } else {
-        m_strError = error.error != QJsonParseError::NoError
-            ? error.errorString()
-            : QStringLiteral("not a JSON object");
+        m_strError = error.error != QJsonParseError::NoError ? error.errorString()
+                                                             : QStringLiteral("not a JSON object");
     }
     return m_bValid;
 }

@@ -3,7 +3,7 @@
 #include <atomic>
 
 namespace {
-std::atomic<int> s_activations{0};
+std::atomic<int> s_activations {0};
 }
 
 void KisTabletSupportWin::notifyActivate()

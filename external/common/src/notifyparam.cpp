@@ -1,6 +1,7 @@
 #include "common/notifyparam.h"
 
-NotifyParam::NotifyParam(int notifyType, const QVariantList &params) : type(notifyType)
+NotifyParam::NotifyParam(int notifyType, const QVariantList &params)
+    : type(notifyType)
 {
     for (int i = 0; i < params.size(); ++i)
         setParam(i + 1, params.at(i));
@@ -9,13 +10,20 @@ NotifyParam::NotifyParam(int notifyType, const QVariantList &params) : type(noti
 QVariant NotifyParam::param(int index) const
 {
     switch (index) {
-    case 1: return param1;
-    case 2: return param2;
-    case 3: return param3;
-    case 4: return param4;
-    case 5: return param5;
-    case 6: return param6;
-    default: return QVariant();
+    case 1:
+        return param1;
+    case 2:
+        return param2;
+    case 3:
+        return param3;
+    case 4:
+        return param4;
+    case 5:
+        return param5;
+    case 6:
+        return param6;
+    default:
+        return QVariant();
     }
 }
 

@@ -7,7 +7,9 @@
 SharedMemoryMgr *SharedMemoryMgr::s_pInstance = nullptr;
 
 SharedMemoryMgr::SharedMemoryMgr(const QString &id, QObject *parent)
-    : QObject(parent), m_strId(id), m_memory(id)
+    : QObject(parent)
+    , m_strId(id)
+    , m_memory(id)
 {
     s_pInstance = this;
 }
@@ -28,8 +30,7 @@ bool SharedMemoryMgr::writeScreenInfo(const sync_scinfo::ScreenInfo &info)
     const int size = int(sizeof(sync_scinfo::ScreenInfo));
     if (!m_memory.isAttached() && !m_memory.create(size) && !m_memory.attach()) {
         kz::KzLog::Add(kz::TraceLevelFailure, kz::TraceModuleIm, 0,
-                       "SharedMemoryMgr: no shared memory: %s",
-                       qUtf8Printable(m_memory.errorString()));
+            "SharedMemoryMgr: no shared memory: %s", qUtf8Printable(m_memory.errorString()));
         return false;
     }
     if (m_memory.size() < size || !m_memory.lock())

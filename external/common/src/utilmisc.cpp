@@ -76,11 +76,10 @@ QPixmap makeRoundImage(const QPixmap &image, const QSize &size, double ratio)
     QPainterPath circle;
     circle.addEllipse(QRectF(QPointF(0, 0), QSizeF(pixels)));
     painter.setClipPath(circle);
-    QPixmap scaled =
-        image.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    QPixmap scaled = image.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(1.0);
-    painter.drawPixmap((pixels.width() - scaled.width()) / 2,
-                       (pixels.height() - scaled.height()) / 2, scaled);
+    painter.drawPixmap(
+        (pixels.width() - scaled.width()) / 2, (pixels.height() - scaled.height()) / 2, scaled);
     painter.end();
     round.setDevicePixelRatio(dpr);
     return round;

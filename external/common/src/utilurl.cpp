@@ -7,7 +7,10 @@ namespace {
 
 struct Opener
 {
-    Opener() : external(qEnvironmentVariableIntValue("ZEMBRA_OPEN_URLS") == 1) {}
+    Opener()
+        : external(qEnvironmentVariableIntValue("ZEMBRA_OPEN_URLS") == 1)
+    {
+    }
     bool external;
     QStringList opened;
 };
@@ -29,8 +32,8 @@ bool URL::openJumpUrl(const QString &url, bool withToken)
     opener().opened << url;
     // The system browser is handed web addresses only: a page could otherwise
     // have a local file or another program's scheme opened.
-    const bool web =
-        address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https");
+    const bool web
+        = address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https");
     if (!address.isValid() || !web || address.host().isEmpty())
         return false;
     if (opener().external)

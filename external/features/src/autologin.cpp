@@ -10,7 +10,10 @@ QStringList &record()
 }
 } // namespace
 
-AutoLogin::AutoLogin(QWidget *parent) : QObject(parent) {}
+AutoLogin::AutoLogin(QWidget *parent)
+    : QObject(parent)
+{
+}
 
 QString AutoLogin::getAutoLoginUrl(const QString &url)
 {

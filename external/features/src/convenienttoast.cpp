@@ -42,7 +42,7 @@ QWidget *ConvenientToast::areaWidget(int area, unsigned key)
 }
 
 bool ConvenientToast::showToast(int area, unsigned key, const QString &text, bool bAutoHide,
-                                int duration, bool bCloseButton, int layout, int margin)
+    int duration, bool bCloseButton, int layout, int margin)
 {
     Q_UNUSED(bCloseButton)
     QWidget *host = areaWidget(area, key);
@@ -55,9 +55,9 @@ bool ConvenientToast::showToast(int area, unsigned key, const QString &text, boo
     auto *label = new QLabel(text, host);
     label->setObjectName(QStringLiteral("ConvenientToast"));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setStyleSheet(QStringLiteral(
-        "QLabel#ConvenientToast { background: rgba(0, 0, 0, 170); color: white;"
-        " border-radius: 4px; padding: 8px 16px; }"));
+    label->setStyleSheet(
+        QStringLiteral("QLabel#ConvenientToast { background: rgba(0, 0, 0, 170); color: white;"
+                       " border-radius: 4px; padding: 8px 16px; }"));
     label->adjustSize();
     const int widest = qMax(80, host->width() - 40);
     if (label->width() > widest) {

@@ -6,7 +6,8 @@
 
 #include "common/commonnotify.h"
 
-FormSearchBar::FormSearchBar(QWidget *parent) : QWidget(parent)
+FormSearchBar::FormSearchBar(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("FormSearchBar"));
     auto *layout = new QHBoxLayout(this);

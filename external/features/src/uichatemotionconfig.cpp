@@ -9,14 +9,33 @@ UIChatEmotionConfig *UIChatEmotionConfig::instance()
 UIChatEmotionConfig::UIChatEmotionConfig()
 {
     static const char *const descs[] = {
-        "Smile", "Grin",     "Laugh",    "Wink",  "Cry",   "Angry",  "Surprised", "Shy",
-        "Cool",  "Thinking", "Sleepy",   "Bye",   "Clap",  "Thumbs up", "OK",     "Flower",
-        "Heart", "Coffee",   "Question", "Hurry", "Cheer", "Sorry",
+        "Smile",
+        "Grin",
+        "Laugh",
+        "Wink",
+        "Cry",
+        "Angry",
+        "Surprised",
+        "Shy",
+        "Cool",
+        "Thinking",
+        "Sleepy",
+        "Bye",
+        "Clap",
+        "Thumbs up",
+        "OK",
+        "Flower",
+        "Heart",
+        "Coffee",
+        "Question",
+        "Hurry",
+        "Cheer",
+        "Sorry",
     };
     int number = 1;
     for (const char *desc : descs)
         m_descs.insert(QStringLiteral("e%1").arg(number++, 4, 10, QLatin1Char('0')),
-                       QString::fromLatin1(desc));
+            QString::fromLatin1(desc));
 }
 
 QString UIChatEmotionConfig::getEmotionDesc(const QString &id) const

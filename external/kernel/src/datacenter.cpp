@@ -36,7 +36,7 @@ QVector<RecentChatObject *> orderedRecents()
 }
 
 // Fills a caller's buffer with up to iCount objects of a map, in id order.
-template <class Object, class Interface>
+template<class Object, class Interface>
 int writeObjects(const QMap<unsigned, Ref<Object>> &objects, Interface **ppOut, int iCount)
 {
     if (!ppOut || iCount <= 0)

@@ -55,8 +55,8 @@ void KzLog::Add(unsigned level, unsigned module, int, const char *format, ...)
     std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
 
-    const QByteArray stamp =
-        QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss.zzz")).toLatin1();
+    const QByteArray stamp
+        = QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss.zzz")).toLatin1();
     QMutexLocker lock(&s.mutex);
     FILE *out = s.file ? s.file : stderr;
     std::fprintf(out, "%s [%u/%u] %s\n", stamp.constData(), level, module, buffer);

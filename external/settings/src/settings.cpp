@@ -197,8 +197,8 @@ bool Settings::loadFile(const QString &path, QString *error)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         const QString why = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
-        kz::KzLog::Add(kz::TraceLevelFailure, kz::TraceModuleUi, 0, "Settings: %s",
-                       qUtf8Printable(why));
+        kz::KzLog::Add(
+            kz::TraceLevelFailure, kz::TraceModuleUi, 0, "Settings: %s", qUtf8Printable(why));
         if (error)
             *error = why;
         return false;
@@ -232,8 +232,8 @@ bool Settings::loadJson(const QByteArray &json, QString *error)
             if (key == QLatin1String("appStore") || key == QLatin1String("appStoreStatic")) {
                 if (!value.isBool())
                     return fail(QStringLiteral("\"%1\" must be true or false").arg(key));
-                (key == QLatin1String("appStore") ? staged.m_bAppStore
-                                                  : staged.m_bAppStoreStatic) = value.toBool();
+                (key == QLatin1String("appStore") ? staged.m_bAppStore : staged.m_bAppStoreStatic)
+                    = value.toBool();
             } else if (key == QLatin1String("appType")) {
                 if (!value.isDouble() || value.toDouble() != value.toInt())
                     return fail(QStringLiteral("\"appType\" must be an integer"));
@@ -252,8 +252,7 @@ bool Settings::loadJson(const QByteArray &json, QString *error)
                     const UrlDefault *entry = findDefault(u.key());
                     if (!entry) {
                         kz::KzLog::Add(kz::TraceLevelNote, kz::TraceModuleUi, 0,
-                                       "Settings: unknown address \"%s\" ignored",
-                                       qUtf8Printable(u.key()));
+                            "Settings: unknown address \"%s\" ignored", qUtf8Printable(u.key()));
                         continue;
                     }
                     const QString address = u.value().toString();
@@ -270,16 +269,16 @@ bool Settings::loadJson(const QByteArray &json, QString *error)
                 if (!readDomains(value, "cookieDomains", &staged.m_lstCookieDomains, &why))
                     return false;
             } else if (key == QLatin1String("cookieDomainsSecond")) {
-                if (!readDomains(value, "cookieDomainsSecond", &staged.m_lstCookieDomainsSecond,
-                                 &why))
+                if (!readDomains(
+                        value, "cookieDomainsSecond", &staged.m_lstCookieDomainsSecond, &why))
                     return false;
             } else if (key == QLatin1String("loopbackHosts")) {
                 if (!value.isArray())
                     return fail(QStringLiteral("\"loopbackHosts\" must be an array"));
                 QStringList hosts;
                 for (const QJsonValue &item : value.toArray()) {
-                    const QString entry =
-                        normalizedLoopbackEntry(item.toString().trimmed().toLower());
+                    const QString entry
+                        = normalizedLoopbackEntry(item.toString().trimmed().toLower());
                     if (!item.isString() || entry.isEmpty())
                         return fail(QStringLiteral("\"loopbackHosts\" takes loopback hosts only"));
                     hosts << entry;
@@ -287,7 +286,7 @@ bool Settings::loadJson(const QByteArray &json, QString *error)
                 staged.m_lstLoopbackHosts = hosts;
             } else {
                 kz::KzLog::Add(kz::TraceLevelNote, kz::TraceModuleUi, 0,
-                               "Settings: unknown key \"%s\" ignored", qUtf8Printable(key));
+                    "Settings: unknown key \"%s\" ignored", qUtf8Printable(key));
             }
         }
         return true;
@@ -295,7 +294,7 @@ bool Settings::loadJson(const QByteArray &json, QString *error)
 
     if (!apply()) {
         kz::KzLog::Add(kz::TraceLevelFailure, kz::TraceModuleUi, 0,
-                       "Settings: settings rejected: %s", qUtf8Printable(why));
+            "Settings: settings rejected: %s", qUtf8Printable(why));
         if (error)
             *error = why;
         return false;

@@ -37,13 +37,12 @@ public:
     // page's other panels hidden; null for a kind without panels (none, or not
     // one of buddy, group, official account, notifications) or a null parent.
     ChatPanelBaseWidget *openChatFramePanel(QWidget *parent, FormMainTabType page,
-                                            ChatFrameType type, unsigned id, int newMsgNum,
-                                            bool bActivate);
+        ChatFrameType type, unsigned id, int newMsgNum, bool bActivate);
     ChatPanelBaseWidget *hideChatFramePanel(FormMainTabType page, ChatFrameType type, unsigned id);
     // Null: closed at once. A panel: the close waits for the user, and the panel
     // emits closeSignal when it is done (see setCloseDeferred).
-    ChatPanelBaseWidget *closeChatFramePanel(FormMainTabType page, ChatFrameType type, unsigned id,
-                                             bool bCloseCheck);
+    ChatPanelBaseWidget *closeChatFramePanel(
+        FormMainTabType page, ChatFrameType type, unsigned id, bool bCloseCheck);
     bool isOpenPanel(FormMainTabType page, ChatFrameType type, unsigned id) const;
     // A panel of that chat on any page that is not hidden.
     bool panelVisible(ChatFrameType type, unsigned id) const;
@@ -56,8 +55,8 @@ public:
     void initNotifyPanel(QWidget *page);
     void loginSuccess();
     void onSendMessageSyn(unsigned id, quint64 msgId);
-    void tgroupCourseIllegalNotify(unsigned groupId, unsigned value, const char *text1,
-                                   const char *text2, const char *text3);
+    void tgroupCourseIllegalNotify(
+        unsigned groupId, unsigned value, const char *text1, const char *text2, const char *text3);
 
     // Driving the library as its user would, for tests and the demo host.
     // While deferred, a close with bCloseCheck asks the user first.

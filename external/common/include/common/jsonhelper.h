@@ -15,7 +15,11 @@ class JsonHelper
 {
 public:
     JsonHelper() = default;
-    explicit JsonHelper(const QJsonObject &object) : m_object(object), m_bValid(true) {}
+    explicit JsonHelper(const QJsonObject &object)
+        : m_object(object)
+        , m_bValid(true)
+    {
+    }
 
     // True when text is a JSON object; otherwise false, and the helper then
     // holds an empty object (nothing of the text is kept).

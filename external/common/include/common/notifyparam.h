@@ -9,18 +9,18 @@ struct NotifyParam
 {
     enum Type : int {
         NotifyNone = 0,
-        NotifyChangeAccount = 2,       // pushed: sign out, sign in with another account
-        NotifyShowLoginPanel = 4,      // pushed: show the sign-in panel
-        NotifyQuit = 6,                // pushed: quit the client
-        NotifySearchNetwork = 12,      // broadcast: params 1-4 are the search texts
-        NotifyShowChat = 13,           // broadcast: param 1 chat kind, param 2 id
+        NotifyChangeAccount = 2, // pushed: sign out, sign in with another account
+        NotifyShowLoginPanel = 4, // pushed: show the sign-in panel
+        NotifyQuit = 6, // pushed: quit the client
+        NotifySearchNetwork = 12, // broadcast: params 1-4 are the search texts
+        NotifyShowChat = 13, // broadcast: param 1 chat kind, param 2 id
         NotifyCheckAssistDisabled = 14, // broadcast: param 1 bool
-        NotifyRecreateTrayIcon = 15,   // broadcast
-        NotifyBoardItemAdded = 22,     // pushed by the page command of that name
-        NotifyBoardItemRemoved = 23,   // pushed by the page command of that name
-        NotifyGroupSpaceOpened = 24,   // pushed: param 1 group id (int), param 2 the number 2
-        NotifyChangeCompany = 25,      // pushed: switch to another company
-        NotifyShowMainWindow = 28,     // broadcast
+        NotifyRecreateTrayIcon = 15, // broadcast
+        NotifyBoardItemAdded = 22, // pushed by the page command of that name
+        NotifyBoardItemRemoved = 23, // pushed by the page command of that name
+        NotifyGroupSpaceOpened = 24, // pushed: param 1 group id (int), param 2 the number 2
+        NotifyChangeCompany = 25, // pushed: switch to another company
+        NotifyShowMainWindow = 28, // broadcast
     };
 
     NotifyParam() = default;

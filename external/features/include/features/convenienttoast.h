@@ -28,8 +28,8 @@ public:
     // Shows text for duration ms (bAutoHide) over the area's widget, centred
     // horizontally; layout 0 puts it margin pixels below the top, any other
     // layout centres it vertically too. Returns whether it could be shown.
-    static bool showToast(int area, unsigned key, const QString &text, bool bAutoHide,
-                          int duration, bool bCloseButton, int layout, int margin);
+    static bool showToast(int area, unsigned key, const QString &text, bool bAutoHide, int duration,
+        bool bCloseButton, int layout, int margin);
 
     // Every toast asked for since the last clearRecord, oldest first.
     static QList<Toast> toasts();

@@ -36,16 +36,14 @@ public:
     void showBroadcastMonitorVerificationWnd();
 
     void processGroupLiveException(QWidget *widget, unsigned groupId, unsigned code,
-                                   const QString &text1, const QString &text2, unsigned value1,
-                                   unsigned value2);
-    void showCourseIllegalHint(unsigned groupId, unsigned value, const char *text1,
-                               const char *text2, const char *text3);
+        const QString &text1, const QString &text2, unsigned value1, unsigned value2);
+    void showCourseIllegalHint(
+        unsigned groupId, unsigned value, const char *text1, const char *text2, const char *text3);
     void showRecvAudioHint(unsigned peerId);
     void showBlackUserHint(const QString &title, const QString &text);
 
     void openWebpageWindow(const QString &url, const QSize &size, const QString &title,
-                           QWidget *parent, bool bModal, const QVariant &data, bool bResizable,
-                           bool bTopMost);
+        QWidget *parent, bool bModal, const QVariant &data, bool bResizable, bool bTopMost);
 
     void showModifyFriendAlias(unsigned friendId);
     void showReportUserWnd(unsigned userId, int reason, int source);

@@ -9,9 +9,9 @@ namespace uifeatures {
 // Kinds of the features library's notifyData signal.
 enum NotifyDataType : int {
     NotifyDataNone = 0,
-    NotifyDataReloadWeb = 4,    // reload the web page in front
-    NotifyDataChildWindow = 6,  // a child window's text for the page that opened it
-    NotifyDataWebCallback = 7,  // the answer to a page call: text = callback id, value = data
+    NotifyDataReloadWeb = 4, // reload the web page in front
+    NotifyDataChildWindow = 6, // a child window's text for the page that opened it
+    NotifyDataWebCallback = 7, // the answer to a page call: text = callback id, value = data
 };
 
 // A notification meant for one web widget, carried in notifyData's value.

@@ -11,17 +11,17 @@ class UrlEntries
 {
 public:
     // Pages shown inside the client.
-    static QString centerHome();            // the discovery centre; searches append "/search"
-    static QString selfCenter();            // %1 the user's id (0: the signed-in user)
-    static QString scheduleWin();           // the class schedule
-    static QString groupHome();             // %1 group id
-    static QString userHome();              // %1 user id
-    static QString programDetailUrl();      // %1 video id
-    static QString programUrl();            // %1 programme id
-    static QString topicDetail();           // %1 post id, %2 post type
-    static QString topicReplyDetail();      // %1 post id, %2 reply id
-    static QString courseDetails();         // %1 course id
-    static QString assignmentDetail();      // %1 post id, %2 type
+    static QString centerHome(); // the discovery centre; searches append "/search"
+    static QString selfCenter(); // %1 the user's id (0: the signed-in user)
+    static QString scheduleWin(); // the class schedule
+    static QString groupHome(); // %1 group id
+    static QString userHome(); // %1 user id
+    static QString programDetailUrl(); // %1 video id
+    static QString programUrl(); // %1 programme id
+    static QString topicDetail(); // %1 post id, %2 post type
+    static QString topicReplyDetail(); // %1 post id, %2 reply id
+    static QString courseDetails(); // %1 course id
+    static QString assignmentDetail(); // %1 post id, %2 type
     static QString assignmentReplyDetail(); // %1 post id, %2 reply id, %3 type
     static QString createGroup();
     static QString accountSecurity();
