@@ -89,18 +89,61 @@ enum eChatMsgType : unsigned {
 
 // Kernel chat or sticky-session kind to chat kind: 1, 2, 3 map; anything else
 // (the notification kind 4 included) is no kind.
-ChatFrameType toChatFrameType(int kernelChatType);
+inline ChatFrameType toChatFrameType(int kernelChatType)
+{
+    switch (kernelChatType) {
+    case KernelChatBuddy:
+        return ChatFrameBuddy;
+    case KernelChatTgroup:
+        return ChatFrameTgroup;
+    case KernelChatOA:
+        return ChatFrameOA;
+    default:
+        return ChatFrameNone;
+    }
+}
 
 // The kind byte a kernel chat object reports, to chat kind; 4 is the
 // group-notification conversation.
-ChatFrameType chatObjectToChatFrameType(int kindByte);
+inline ChatFrameType chatObjectToChatFrameType(int kindByte)
+{
+    if (kindByte == KernelChatNotify)
+        return ChatFrameNotify;
+    return toChatFrameType(kindByte);
+}
 
 // Chat kind to the kernel's kind, for closing and sticking conversations;
 // kinds without a kernel counterpart give 0.
-int toKernelChatType(ChatFrameType type);
+inline int toKernelChatType(ChatFrameType type)
+{
+    switch (type) {
+    case ChatFrameBuddy:
+        return KernelChatBuddy;
+    case ChatFrameTgroup:
+        return KernelChatTgroup;
+    case ChatFrameOA:
+        return KernelChatOA;
+    default:
+        return 0;
+    }
+}
 
 // The chat the tray opens for an unread entry of this kind.
-ChatFrameType messageTypeToChatFrameType(int messageType);
+inline ChatFrameType messageTypeToChatFrameType(int messageType)
+{
+    switch (messageType) {
+    case MessageTypeBuddy:
+        return ChatFrameBuddy;
+    case MessageTypeTgroup:
+        return ChatFrameTgroup;
+    case MessageTypeTgroupNotify:
+        return ChatFrameNotify;
+    case MessageTypeOA:
+        return ChatFrameOA;
+    default:
+        return ChatFrameNone;
+    }
+}
 
 // The id under which a conversation of this kind is announced.
 inline unsigned announcedChatId(ChatFrameType type, unsigned id)
