@@ -65,6 +65,12 @@ FormConversationItemList::~FormConversationItemList()
     }
 }
 
+// Out of line: the conversion from the guarded pointer needs the whole class.
+CommonTreeView *FormConversationItemList::treeView() const
+{
+    return m_pTreeView;
+}
+
 ConversationMessage *FormConversationItemList::sharedHub()
 {
     return g_pHub;

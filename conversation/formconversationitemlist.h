@@ -60,7 +60,7 @@ public:
     void setTypeMask(int nMask) { m_nTypeMask = nMask; }
     int typeMask() const { return m_nTypeMask; }
     int filter() const { return m_nFilter; }
-    CommonTreeView *treeView() const { return m_pTreeView; }
+    CommonTreeView *treeView() const;
     // The rows that pass the course filter.
     std::size_t shownCount() const { return m_mapShownRows.size(); }
     std::size_t rowCount() const { return m_mapRows.size(); }
