@@ -2,25 +2,13 @@
 # package configuration so that a host finds it with find_package(ZembraIM).
 include(CMakePackageConfigHelpers)
 
-set(ZEMBRA_INSTALL_TARGETS ZembraIM zembra_log zembra_settings zembra_win32
-    zembra_kernel zembra_common zembra_chatframe)
-install(TARGETS ${ZEMBRA_INSTALL_TARGETS} EXPORT ZembraIMTargets
+# The layers' and the stand-ins' headers are installed where they are declared.
+install(TARGETS ZembraIM zembra_kinds zembra_log zembra_settings zembra_win32 zembra_kernel
+        zembra_common zembra_chatframe zembra_features
+    EXPORT ZembraIMTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-
-foreach(dir toolkit webview shell conversation contact)
-    install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ZembraIM/${dir}
-        FILES_MATCHING PATTERN "*.h")
-endforeach()
-foreach(lib log settings win32 kernel common chatframe features)
-    # A stand-in that has no public headers yet has nothing to install.
-    if(EXISTS ${PROJECT_SOURCE_DIR}/external/${lib}/include)
-        install(DIRECTORY ${PROJECT_SOURCE_DIR}/external/${lib}/include/
-            DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ZembraIM/external)
-    endif()
-endforeach()
 
 set(ZEMBRA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/ZembraIM)
 install(EXPORT ZembraIMTargets NAMESPACE Zembra:: DESTINATION ${ZEMBRA_CMAKE_DIR})
