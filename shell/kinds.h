@@ -1,9 +1,9 @@
 #pragma once
 
-// The chat and page kinds shared by the shell, the conversation and contact
-// lists, the tray and the chat-frame library. The numeric values are part of
-// the interfaces with the outside libraries and of the application command
-// event, so they must not change.
+// The chat and page kinds shared by the web view's commands, the shell, the
+// conversation and contact lists, the tray and the chat-frame library. The
+// numeric values are part of the interfaces with the outside libraries and of
+// the application command event, so they must not change.
 
 enum ChatFrameType : unsigned {
     ChatFrameBuddy = 2,

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "settings/urlentries.h"
+#include "shell/kinds.h"
 #include "toolkit/customevent.h"
 #include "webview/fieldtext.h"
 #include "webview/owndomains.h"
@@ -13,17 +14,6 @@ namespace {
 
 const QLatin1String kDeredazi("deredazi");
 const QLatin1String kVeduzoderuvor("veduzoderuvor");
-
-// Chat kinds of the open-chat command.
-constexpr int kChatBuddy = 2;
-constexpr int kChatGroup = 4;
-constexpr int kChatOfficial = 8;
-
-// Main pages of the switch-page command.
-constexpr int kTabSelfcenter = 2;
-constexpr int kTabFoundpage = 3;
-constexpr int kTabClasscharts = 5;
-constexpr int kTabLive = 6;
 
 AppSchemeAction event(
     int command, int param1 = 0, int param2 = 0, const QString &text = {}, bool flag = false)
@@ -88,11 +78,11 @@ AppSchemeAction imchat(const QString &address)
     const QString domain = query.text(QStringLiteral("domain"));
     const int id = int(query.u32(QStringLiteral("id")));
     if (domain == QLatin1String("1"))
-        return event(CustomCmdOpenChat, kChatBuddy, id);
+        return event(CustomCmdOpenChat, ChatFrameBuddy, id);
     if (domain == QLatin1String("2"))
-        return event(CustomCmdOpenChat, kChatGroup, id);
+        return event(CustomCmdOpenChat, ChatFrameTgroup, id);
     if (domain == QLatin1String("4"))
-        return event(CustomCmdOpenChat, kChatOfficial, id);
+        return event(CustomCmdOpenChat, ChatFrameOA, id);
     return nothing();
 }
 
@@ -174,9 +164,9 @@ AppSchemeAction sendMessage(const QString &address)
         return {};
     const int id = int(address.mid(address.lastIndexOf(QLatin1Char('=')) + 1).toUInt());
     if (address.contains(QLatin1String("talkuserid="), Qt::CaseInsensitive))
-        return event(CustomCmdOpenChat, kChatBuddy, id);
+        return event(CustomCmdOpenChat, ChatFrameBuddy, id);
     if (address.contains(QLatin1String("groupid="), Qt::CaseInsensitive))
-        return event(CustomCmdOpenChat, kChatGroup, id);
+        return event(CustomCmdOpenChat, ChatFrameTgroup, id);
     return {};
 }
 
@@ -253,18 +243,18 @@ AppSchemeAction parseVeduzoderuvor(const QString &address)
         return webview(address, QStringLiteral("url"));
     if (isCommand(command, "groupchat")) {
         const SchemeQuery query(address, {QStringLiteral("id")});
-        return event(CustomCmdOpenChat, kChatGroup, int(query.u32(QStringLiteral("id"))));
+        return event(CustomCmdOpenChat, ChatFrameTgroup, int(query.u32(QStringLiteral("id"))));
     }
     if (isCommand(command, "tab_discovery_course"))
-        return event(CustomCmdSwitchTab, kTabFoundpage);
+        return event(CustomCmdSwitchTab, FormMainTabFoundpage);
     if (isCommand(command, "tab_addressbook"))
-        return event(CustomCmdSwitchTab, kTabClasscharts);
+        return event(CustomCmdSwitchTab, FormMainTabClasscharts);
     if (isCommand(command, "tab_me"))
-        return event(CustomCmdSwitchTab, kTabSelfcenter);
+        return event(CustomCmdSwitchTab, FormMainTabSelfcenter);
     if (isCommand(command, "tab_schedule"))
-        return event(CustomCmdSwitchTab, kTabLive);
+        return event(CustomCmdSwitchTab, FormMainTabLive);
     if (isCommand(command, "tab_discovery"))
-        return event(CustomCmdSwitchTab, kTabFoundpage);
+        return event(CustomCmdSwitchTab, FormMainTabFoundpage);
 
     struct PageRow
     {

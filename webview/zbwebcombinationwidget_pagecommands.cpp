@@ -14,6 +14,7 @@
 #include "kernel/systeminfo.h"
 #include "kernel/utildata.h"
 #include "kernel/utilmiscapp.h"
+#include "shell/kinds.h"
 #include "toolkit/customevent.h"
 #include "webview/appschemeparser.h"
 #include "webview/clientversion.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-constexpr int kChatBuddy = 2;
-constexpr int kChatGroup = 4;
 constexpr int kAvatarSize = 200;
 // The right that lets a member change a group's board.
 constexpr int kBoardRight = 126;
@@ -127,13 +126,13 @@ bool ZBWebCombinationWidget::dispatchPageCommand(
         callbackFromClient(0, funID, authUserInfo());
         break;
     case EnterGroup:
-        CustomEvent::post(new CustomEvent(CustomCmdOpenChat, kChatGroup, int(args.id)));
+        CustomEvent::post(new CustomEvent(CustomCmdOpenChat, ChatFrameTgroup, int(args.id)));
         break;
     case AddGroup:
         CustomEvent::post(new CustomEvent(CustomCmdAddGroup, int(args.id)));
         break;
     case SingleChat:
-        CustomEvent::post(new CustomEvent(CustomCmdOpenChat, kChatBuddy, int(args.id)));
+        CustomEvent::post(new CustomEvent(CustomCmdOpenChat, ChatFrameBuddy, int(args.id)));
         break;
     case OpenWebview:
         CustomEvent::post(new CustomEvent(CustomCmdOpenWebview, args.url));
