@@ -1,5 +1,6 @@
 #include "toolkit/formcommondialog.h"
 
+#include "toolkit/barerow.h"
 #include "toolkit/clipedwindowforwin.h"
 #include "toolkit/commondialogwindow.h"
 #include "toolkit/commondragmovebar.h"
@@ -21,15 +22,6 @@ namespace {
 constexpr int kTopBarExtraHeight = 60;
 // Each caption button takes this much of the title's room on both sides.
 constexpr int kTitleRoomPerButton = 47;
-
-QHBoxLayout *bareRow(QWidget *parent, const char *name)
-{
-    auto *row = new QHBoxLayout(parent);
-    row->setObjectName(QLatin1String(name));
-    row->setSpacing(0);
-    row->setContentsMargins(0, 0, 0, 0);
-    return row;
-}
 
 QWidget *fixedArea(QWidget *parent, const char *name)
 {

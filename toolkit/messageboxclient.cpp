@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "toolkit/barerow.h"
 #include "toolkit/commondragmovebar.h"
 #include "toolkit/platformcheckbox.h"
 #include "toolkit/platformlabel.h"
@@ -19,15 +20,6 @@ QFont enlargedFont(int points)
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() + points);
     return font;
-}
-
-QHBoxLayout *bareRow(QWidget *parent, const char *name)
-{
-    auto *row = new QHBoxLayout(parent);
-    row->setObjectName(QLatin1String(name));
-    row->setSpacing(0);
-    row->setContentsMargins(0, 0, 0, 0);
-    return row;
 }
 
 // The button's own setter restores its step; the box's buttons are a full
