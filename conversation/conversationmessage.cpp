@@ -10,6 +10,7 @@
 #include "settings/settings.h"
 #include "settings/urlentries.h"
 #include "toolkit/customevent.h"
+#include "toolkit/messageboxclient.h"
 
 namespace {
 
@@ -19,9 +20,6 @@ constexpr unsigned short kJoinResultAlreadyMember = 32822;
 constexpr unsigned short kJoinResultBlackUser = 32813;
 constexpr unsigned short kJoinResultForbidGuest = 7;
 constexpr unsigned short kJoinResultGroupFull = 8;
-
-// Button set of the message box with one "I known" button.
-constexpr int kMessageBoxIKnown = 4;
 
 } // namespace
 
@@ -421,7 +419,7 @@ void ConversationMessage::handleJoinFailure(
     }
     if (usResult == kJoinResultForbidGuest) {
         if (pWindow)
-            pShell->showMessageBox(pWindow, kMessageBoxIKnown, tr("Tgroup_ForbidGuest"), QString());
+            pShell->showMessageBox(pWindow, MessageBoxIKnown, tr("Tgroup_ForbidGuest"), QString());
         return;
     }
     if (!Settings::checkApptype(32)) {
@@ -436,7 +434,7 @@ void ConversationMessage::handleJoinFailure(
     const QString content = usResult == kJoinResultGroupFull ? tr("the group is full.")
                                                              : tr("need adminstrator invite.");
     if (pWindow)
-        pShell->showMessageBox(pWindow, kMessageBoxIKnown, QString(), content);
+        pShell->showMessageBox(pWindow, MessageBoxIKnown, QString(), content);
 }
 
 void ConversationMessage::OnTgroupJoinResponse(unsigned uGroupId, unsigned short usResult)

@@ -40,9 +40,9 @@ void CommonMessageBox::endWithoutAnswer()
     if (m_bAnswered)
         return;
     m_bAnswered = true;
-    if (m_nButtonSet == 4)
+    if (m_nButtonSet == MessageBoxIKnown)
         emit onEndByClickedYes(m_bCheckState);
-    else if (m_nButtonSet == 1 || m_nButtonSet == 2)
+    else if (m_nButtonSet == MessageBoxOkCancel || m_nButtonSet == MessageBoxYesNo)
         emit onEndByClickedNo(m_bCheckState);
 }
 

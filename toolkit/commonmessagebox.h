@@ -13,8 +13,9 @@ template<class T> class CommonWnd;
 
 // A question or notice in its own frameless window, modal to the window of
 // the widget that asks. show() returns at once; the answer comes only through
-// the signals, and for some button sets closing the window answers too:
-// sets 1 and 2 answer No, set 4 answers Yes, sets 3 and 5 give no answer.
+// the signals, and for some button sets (MessageBoxButtonSet) closing the
+// window answers too: Ok/Cancel and Yes/No answer No, "I known" answers Yes,
+// Agree/Disagree and Ok alone give no answer.
 // The box deletes itself with its window.
 class CommonMessageBox : public QWidget, public MessageBoxDelegate
 {

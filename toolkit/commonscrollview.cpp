@@ -11,6 +11,16 @@
 #include "toolkit/commonscrollbar.h"
 
 namespace {
+
+// How this view's scroll bar turns the wheel into scrolling (see
+// CommonScrollBar::setScrollParams).
+constexpr int kScrollDistanceScale = 200;
+constexpr int kScrollSpeedLimit = 25;
+constexpr int kScrollTailThreshold = 20;
+constexpr int kScrollTailRepeat = 3;
+constexpr int kScrollFlingDivisor = 2;
+constexpr int kScrollTailDecay = 5;
+
 constexpr int kAnimationReach = 200;
 enum CrossAlignment { AlignStart, AlignEnd, AlignCentre };
 } // namespace
@@ -24,7 +34,8 @@ CommonScrollView::CommonScrollView(
 {
     m_pScrollBar = new CommonScrollBar(orientation, this);
     m_pScrollBar->hide();
-    m_pScrollBar->setScrollParams(200, 25, 20, 3, 2, 5);
+    m_pScrollBar->setScrollParams(kScrollDistanceScale, kScrollSpeedLimit, kScrollTailThreshold,
+        kScrollTailRepeat, kScrollFlingDivisor, kScrollTailDecay);
     connect(m_pScrollBar, &CommonScrollBar::onScrollWheelNagetived, this,
         &CommonScrollView::onScrollWheelNagetived);
     connect(m_pScrollBar, &CommonScrollBar::onScrollWheelBegin, this,

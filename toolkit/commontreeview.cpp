@@ -18,6 +18,16 @@
 #include "toolkit/commontreeviewitemselect.h"
 
 namespace {
+
+// How this view's scroll bar turns the wheel into scrolling (see
+// CommonScrollBar::setScrollParams).
+constexpr int kScrollDistanceScale = 200;
+constexpr int kScrollSpeedLimit = 25;
+constexpr int kScrollTailThreshold = 20;
+constexpr int kScrollTailRepeat = 3;
+constexpr int kScrollFlingDivisor = 2;
+constexpr int kScrollTailDecay = 3;
+
 constexpr int kBarCheckMs = 100;
 constexpr int kSortDelayMs = 300;
 constexpr int kBarKeepMs = 1000;
@@ -60,7 +70,8 @@ CommonTreeView::CommonTreeView(QWidget *parent)
 
     m_pScrollBar = new CommonScrollBar(Qt::Vertical, this);
     m_pScrollBar->hide();
-    m_pScrollBar->setScrollParams(200, 25, 20, 3, 2, 3);
+    m_pScrollBar->setScrollParams(kScrollDistanceScale, kScrollSpeedLimit, kScrollTailThreshold,
+        kScrollTailRepeat, kScrollFlingDivisor, kScrollTailDecay);
     m_pScrollBar->resize(m_pScrollBar->sizeHint().width(), height());
     connect(m_pScrollBar, &CommonScrollBar::onScrollWheelNagetived, this,
         &CommonTreeView::onScrollWheelNagetived);

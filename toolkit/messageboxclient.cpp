@@ -179,21 +179,21 @@ MessageBoxClient::MessageBoxClient(QWidget *parent)
 
 void MessageBoxClient::setButtonSet(int set)
 {
-    const bool single = set == 4 || set == 5;
+    const bool single = set == MessageBoxIKnown || set == MessageBoxOk;
     switch (set) {
-    case 1:
+    case MessageBoxOkCancel:
         setButtonTexts(tr("Ok"), tr("Cancel"));
         break;
-    case 2:
+    case MessageBoxYesNo:
         setButtonTexts(tr("Yes"), tr("No"));
         break;
-    case 3:
+    case MessageBoxAgreeDisagree:
         setButtonTexts(tr("Agree"), tr("Disagree"));
         break;
-    case 4:
+    case MessageBoxIKnown:
         m_pBtnYes->setText(tr("I known"));
         break;
-    case 5:
+    case MessageBoxOk:
         m_pBtnYes->setText(tr("Ok"));
         break;
     default:

@@ -8,6 +8,15 @@ class PlatformCheckBoxNormal;
 class PlatformLabelBig;
 class PlatformPushButtonBig;
 
+// The button sets of a message box, by the numbers its callers pass.
+enum MessageBoxButtonSet : int {
+    MessageBoxOkCancel = 1,
+    MessageBoxYesNo = 2,
+    MessageBoxAgreeDisagree = 3,
+    MessageBoxIKnown = 4, // "I known" alone
+    MessageBoxOk = 5, // "Ok" alone
+};
+
 // The content of a message box: caption, text, one or two buttons and a
 // check box that stays hidden. Clicks, the check state and activated links
 // go to the delegate.
@@ -20,7 +29,7 @@ public:
     explicit MessageBoxClient(QWidget *parent);
 
     void setDelegate(MessageBoxDelegate *delegate) { m_pDelegate = delegate; }
-    // 1 Ok/Cancel, 2 Yes/No, 3 Agree/Disagree, 4 "I known" alone, 5 Ok alone.
+    // A MessageBoxButtonSet; any other number shows the two default buttons.
     void setButtonSet(int set);
     void setButtonTexts(const QString &yesText, const QString &noText);
     // 0 highlights the yes button, 1 the no button.

@@ -443,9 +443,8 @@ void ZBWebCombinationWidget::onJSAlert_zb(const QString &msg)
 
 void ZBWebCombinationWidget::showAlertBox(const QString &msg)
 {
-    // One "Ok" button; nothing waits for the answer, and the box goes with
-    // its window.
-    auto *box = new CommonMessageBox(window(), 5);
+    // Nothing waits for the answer, and the box goes with its window.
+    auto *box = new CommonMessageBox(window(), MessageBoxOk);
     box->setContent(msg, false);
     box->show();
 }
