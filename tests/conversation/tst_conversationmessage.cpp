@@ -9,10 +9,10 @@
 #include <functional>
 #include <memory>
 
-#include "conversation/conversationshell.h"
 #include "features/uifeatures.h"
 #include "kernel/kerneldriver.h"
 #include "settings/settings.h"
+#include "support/conversationfixture.h"
 #include "support/customeventcatcher.h"
 
 using kz::KernelDriver;
@@ -89,40 +89,6 @@ public:
 
 private:
     void add(const QString &line) { lines.append(line); }
-};
-
-// The facade and message box as the hub sees them, recording each request.
-class FakeShell : public ConversationShell
-{
-public:
-    FakeShell() { install(this); }
-
-    void closeChatForm(ChatFrameType type, unsigned id) override
-    {
-        calls.append(QStringLiteral("closeChatForm(%1, %2)").arg(type).arg(id));
-    }
-    QWidget *getMainForm() override { return pMainForm; }
-    void openJumpUrl(
-        const QString &url, bool withToken, FormMainTabType tab, bool external) override
-    {
-        calls.append(QStringLiteral("openJumpUrl(%1, %2, %3, %4)")
-                         .arg(url, boolText(withToken))
-                         .arg(tab)
-                         .arg(boolText(external)));
-    }
-    void showMessageBox(
-        QWidget *pOwner, int buttonSet, const QString &title, const QString &content) override
-    {
-        calls.append(
-            QStringLiteral("showMessageBox(%1, %2, %3, \"%4\")")
-                .arg(pOwner == &window ? QStringLiteral("window") : QStringLiteral("?"))
-                .arg(buttonSet)
-                .arg(title.isNull() ? QStringLiteral("null") : '"' + title + '"', content));
-    }
-
-    QWidget window;
-    QWidget *pMainForm = nullptr;
-    QStringList calls;
 };
 
 const QStringList kBuddyBlock = {"IMessageBuddyHistoryChatObserver", "IMessageBuddyChatObserver",
@@ -642,10 +608,11 @@ void tst_ConversationMessage::joinByIdFailures()
         QVERIFY(Settings::instance()->loadJson(R"({"appType": 32})"));
     QWidget featuresParent;
     Uifeatures features(&featuresParent);
-    FakeShell shell;
-    QWidget mainFormWidget(&shell.window);
+    FakeConversationShell shell;
+    QWidget window;
+    QWidget mainFormWidget(&window);
     if (mainForm)
-        shell.pMainForm = &mainFormWidget;
+        shell.m_pMainForm = &mainFormWidget;
 
     ConversationMessage hub;
     HubRecorder recorder(&hub);
@@ -653,7 +620,7 @@ void tst_ConversationMessage::joinByIdFailures()
         p->OnTgroupJoinByIDResponse(
             100, static_cast<unsigned short>(result), "Banned", 1, "Until May", 2);
     });
-    QCOMPARE(shell.calls, shellCalls);
+    QCOMPARE(shell.m_lstCalls, shellCalls);
     QStringList calls;
     for (const FeaturesCall &call : features.calls()) {
         QStringList args;
@@ -695,10 +662,10 @@ void tst_ConversationMessage::removedFromGroupClosesItsChat()
     // Without a facade there is nobody to close the chat: nothing happens.
     fire9(1);
 
-    FakeShell shell;
+    FakeConversationShell shell;
     fire9(7);
     fire9(1);
-    QCOMPARE(shell.calls, QStringList {"closeChatForm(4, 100)"});
+    QCOMPARE(shell.m_lstCalls, QStringList {"closeChatForm(4, 100)"});
 }
 
 void tst_ConversationMessage::buddyUnreadQueryNeedsNoHub()

@@ -73,14 +73,33 @@ void FakeConversationShell::closeChatForm(ChatFrameType type, unsigned id)
     m_lstCalls.append(QStringLiteral("closeChatForm(%1, %2)").arg(type).arg(id));
 }
 
-void FakeConversationShell::openJumpUrl(const QString &url, bool, FormMainTabType, bool)
+namespace {
+
+QString boolText(bool b)
 {
-    m_lstCalls.append(QStringLiteral("openJumpUrl(%1)").arg(url));
+    return b ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-void FakeConversationShell::showMessageBox(QWidget *, int, const QString &, const QString &)
+} // namespace
+
+void FakeConversationShell::openJumpUrl(
+    const QString &url, bool withToken, FormMainTabType tab, bool external)
 {
-    m_lstCalls.append(QStringLiteral("showMessageBox"));
+    m_lstCalls.append(QStringLiteral("openJumpUrl(%1, %2, %3, %4)")
+                          .arg(url, boolText(withToken))
+                          .arg(tab)
+                          .arg(boolText(external)));
+}
+
+void FakeConversationShell::showMessageBox(
+    QWidget *pOwner, int buttonSet, const QString &title, const QString &content)
+{
+    const bool mainWindow = m_pMainForm && pOwner == m_pMainForm->window();
+    m_lstCalls.append(
+        QStringLiteral("showMessageBox(%1, %2, %3, \"%4\")")
+            .arg(mainWindow ? QStringLiteral("window") : QStringLiteral("?"))
+            .arg(buttonSet)
+            .arg(title.isNull() ? QStringLiteral("null") : '"' + title + '"', content));
 }
 
 void FakeConversationPage::onOpenChatFrame(ChatFrameType type, unsigned id, unsigned newMsgNum)

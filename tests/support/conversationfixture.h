@@ -38,8 +38,10 @@ private:
     QJsonArray m_recent;
 };
 
-// The shell as the conversation lists see it: a main window, the left bar's
-// page and the content area's page, and a record of the requests.
+// The shell as the conversation subsystem sees it: a main window, the left
+// bar's page and the content area's page, and a record of the requests, each
+// written as its call ("closeChatForm(4, 100)"; a message box's owner reads
+// "window" when it is the main form's window).
 class FakeConversationShell : public ConversationShell
 {
 public:
