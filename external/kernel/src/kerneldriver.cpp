@@ -514,4 +514,33 @@ void KernelDriver::endTgroupSession(unsigned uGroupId, unsigned uReason)
         [=](IMessageTgroupSessionObserver *p) { p->OnTgroupSessionEnd(uGroupId, uReason); });
 }
 
+void KernelDriver::changeTgroupRole(unsigned uGroupId, int iRole)
+{
+    if (kzstub::TgroupObject *pGroup = store().group(uGroupId)) {
+        pGroup->iMyRole = iRole;
+        pGroup->bAvailable = iRole >= 0 && iRole <= 4;
+        if (iRole == 2 && data().myself)
+            pGroup->uOwnerId = data().myself->u.uId;
+    }
+    fire<IMessageTgroupAuthorityObserver>(
+        [=](IMessageTgroupAuthorityObserver *p) { p->OnTgroupRoleChange(uGroupId, iRole); });
+}
+
+void KernelDriver::renameTgroup(unsigned uGroupId, const QString &strName)
+{
+    if (kzstub::TgroupObject *pGroup = store().group(uGroupId))
+        pGroup->name = strName.toUtf8();
+    fire<IMessageTgroupListObserver>(
+        [=](IMessageTgroupListObserver *p) { p->OnTgroupListBaseInfoNotify(uGroupId); });
+}
+
+void KernelDriver::watchedChange(bool bChanged)
+{
+    // The kernel's object lives for the callback only.
+    const Ref<kzstub::WatchedInfoObject> info(new kzstub::WatchedInfoObject);
+    info->bChanged = bChanged;
+    fire<IMessageWatchingOrWatchedObserver>(
+        [&](IMessageWatchingOrWatchedObserver *p) { p->OnWatchedChange(info.get()); });
+}
+
 } // namespace kz

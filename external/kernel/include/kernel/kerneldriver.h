@@ -187,6 +187,18 @@ public:
     static void startTgroupSession(unsigned uGroupId);
     static void endTgroupSession(unsigned uGroupId, unsigned uReason = 0);
 
+    // Run-time changes of a group the user is in, each stored and announced.
+    // Roles 0 to 4 (member, administrator, owner, teacher, assistant) make the
+    // user a full member; any other role (5: a visitor of the class channel)
+    // leaves the group unavailable. Role 2 also makes the user its owner.
+    // Fires OnTgroupRoleChange; an unknown group is announced unchanged.
+    static void changeTgroupRole(unsigned uGroupId, int iRole);
+    // Fires OnTgroupListBaseInfoNotify after the name has changed.
+    static void renameTgroup(unsigned uGroupId, const QString &strName);
+
+    // The user's fans: fires OnWatchedChange with an object carrying the flag.
+    static void watchedChange(bool bChanged = true);
+
 private:
     static QVector<IUnknown *> registeredObservers(const char *lpInterface);
 };

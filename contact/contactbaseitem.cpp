@@ -1,0 +1,4 @@
+#include "contact/contactbaseitem.h"
+
+ContactBaseItem::ContactBaseItem() = default;
+ContactBaseItem::~ContactBaseItem() = default;
