@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "contact/contacttoptreeitem.h"
+#include "contact/contactutil.h"
 #include "contact/grouptreeitem.h"
 #include "toolkit/commonmessagebox.h"
 #include "toolkit/commontreeview.h"
@@ -80,11 +81,30 @@ void ContactGroup::load()
         // The kernel may fill fewer entries than it counted.
         const int nFilled
             = std::clamp(pDataCenter->GetTgroupList(groups.data(), nCount), 0, nCount);
+        struct Entry
+        {
+            bool bOwn;
+            QString strName;
+            uint uId;
+        };
+        std::vector<Entry> entries;
+        entries.reserve(size_t(nFilled));
         for (int i = 0; i < nFilled; ++i) {
             ITgroupSimpleInfo *pGroup = groups[size_t(i)];
             if (pGroup && pGroup->IsAvailable())
-                addGroup(pGroup->GetTgroupId());
+                entries.push_back({pGroup->GetMyRole() == kRoleOwner,
+                    QString::fromUtf8(pGroup->GetTgroupName()), pGroup->GetTgroupId()});
         }
+        // The rows go in already in the order compare gives, each name read
+        // once, so the sort asked for below finds nothing to move.
+        std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+            if (a.bOwn != b.bOwn)
+                return a.bOwn;
+            const int nByName = a.strName.compare(b.strName, Qt::CaseSensitive);
+            return nByName != 0 ? nByName < 0 : a.uId < b.uId;
+        });
+        for (const Entry &entry : entries)
+            addGroup(entry.uId);
     }
     requestSort();
 }
@@ -132,15 +152,28 @@ int ContactGroup::compare(CommonTreeViewItem *a, CommonTreeViewItem *b)
     auto *pB = dynamic_cast<ContactBaseItem *>(b);
     if (!pA || !pB)
         return 0;
+    // A sort asks for this some n log n times: the group rows read their
+    // role and name from one kernel object each, and their UTF-8 names are
+    // compared as they stand.
+    kz::scoped_refptr<IDataCenter> pDataCenter = kz::UtilKzBase::getDataCenter();
+    const bool bRows
+        = pDataCenter && pA->getKind() == ContactKindGroup && pB->getKind() == ContactKindGroup;
+    ITgroupSimpleInfo *pInfoA = bRows ? pDataCenter->GetTgroup(pA->getId(), 1)
+                                      : Util::Data::getTgroupSimpleInfo(pA->getId());
+    ITgroupSimpleInfo *pInfoB = bRows ? pDataCenter->GetTgroup(pB->getId(), 1)
+                                      : Util::Data::getTgroupSimpleInfo(pB->getId());
     // A group the kernel does not describe counts as one the user only joined.
-    ITgroupSimpleInfo *pInfoA = Util::Data::getTgroupSimpleInfo(pA->getId());
-    ITgroupSimpleInfo *pInfoB = Util::Data::getTgroupSimpleInfo(pB->getId());
     const bool bOwnA = pInfoA && pInfoA->GetMyRole() == kRoleOwner;
     const bool bOwnB = pInfoB && pInfoB->GetMyRole() == kRoleOwner;
     if (bOwnA != bOwnB)
         return bOwnA ? -1 : 1;
     // Plain UTF-16 code-unit order, so the order is the same in every locale.
-    const int nByName = pA->getDisplayName().compare(pB->getDisplayName(), Qt::CaseSensitive);
+    int nByName = 0;
+    if (bRows)
+        nByName = contactCompareNames(
+            pInfoA ? pInfoA->GetTgroupName() : "", pInfoB ? pInfoB->GetTgroupName() : "");
+    else
+        nByName = pA->getDisplayName().compare(pB->getDisplayName(), Qt::CaseSensitive);
     if (nByName != 0)
         return nByName < 0 ? -1 : 1;
     return pA->getId() < pB->getId() ? -1 : 1;

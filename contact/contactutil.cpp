@@ -50,3 +50,20 @@ int contactAvailableGroupCount()
         nAvailable += groups[size_t(i)] && groups[size_t(i)]->IsAvailable() ? 1 : 0;
     return nAvailable;
 }
+
+int contactCompareNames(const char *lpA, const char *lpB)
+{
+    const auto *pA = reinterpret_cast<const unsigned char *>(lpA ? lpA : "");
+    const auto *pB = reinterpret_cast<const unsigned char *>(lpB ? lpB : "");
+    while (*pA && *pA == *pB) {
+        ++pA;
+        ++pB;
+    }
+    // Where both differ in ASCII (or one ends) the bytes before are whole
+    // characters alike, and an ASCII byte is its own code unit. Anything
+    // else is decoded as the names show.
+    if (*pA < 0x80 && *pB < 0x80)
+        return *pA == *pB ? 0 : (*pA < *pB ? -1 : 1);
+    const int nOrder = QString::fromUtf8(lpA).compare(QString::fromUtf8(lpB), Qt::CaseSensitive);
+    return nOrder == 0 ? 0 : (nOrder < 0 ? -1 : 1);
+}

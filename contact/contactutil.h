@@ -13,3 +13,8 @@ QString contactFriendName(uint uUserId);
 QString contactFriendGroupTitle(uint uFriendGroupId);
 // How many of the groups the kernel lists are available to the user.
 int contactAvailableGroupCount();
+
+// Orders two UTF-8 names as their UTF-16 code units would order (a shorter
+// prefix first): -1, 0 or 1. Names that differ in ASCII are told apart
+// without decoding them.
+int contactCompareNames(const char *lpA, const char *lpB);

@@ -54,8 +54,9 @@ GroupTreeItemWidget::GroupTreeItemWidget(QWidget *parent)
     m_pIcon = new QWidget(m_pIconWrapper);
     m_pIcon->setObjectName(QStringLiteral("icon"));
     m_pIcon->setFixedSize(15, 16);
-    m_pIcon->setStyleSheet(QStringLiteral(
-        "#icon {\n\timage: url(:/res/content_bottom/conversation/icon_money.png);\n}"));
+    // Its image is given when a group needs the mark (updateDecoration):
+    // an image in a style sheet is loaded as the row is polished, hidden or
+    // not, and most rows show no mark.
     pIconLayout->addWidget(m_pIcon);
     pLayout->addWidget(m_pIconWrapper);
     pLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -86,8 +87,11 @@ void GroupTreeItemWidget::updateDecoration()
     ITgroupSimpleInfo *pInfo = Util::Data::getTgroupSimpleInfo(getId());
     const bool bCharge = pInfo && pInfo->GetChargeFlag() == 1;
     const bool bVip = pInfo && pInfo->GetVipFlag() == 1;
-    m_pIconWrapper->setVisible(bCharge || bVip);
-    m_pIcon->setVisible(!Settings::forAppStore());
+    // Showing a widget polishes it: only a change of state is passed on.
+    if (m_pIconWrapper->isHidden() == (bCharge || bVip))
+        m_pIconWrapper->setVisible(bCharge || bVip);
+    if (m_pIcon->isHidden() != Settings::forAppStore())
+        m_pIcon->setVisible(!Settings::forAppStore());
     if (!bCharge && !bVip)
         return;
     // A charging group shows the money mark even when it is a VIP group too.

@@ -11,6 +11,7 @@
 
 #include "contact/contactmenu.h"
 #include "contact/contacttoptreeitem.h"
+#include "contact/contactutil.h"
 #include "contact/grouptreeitem.h"
 #include "contact/officialtreeitem.h"
 #include "kernel/kerneldriver.h"
@@ -191,6 +192,8 @@ private slots:
     void loadWithoutTheDataCentre();
     void compareOrder_data();
     void compareOrder();
+    void namesCompareAsUtf16_data();
+    void namesCompareAsUtf16();
     void groupEvents_data();
     void groupEvents();
     void renamedRowsRefreshAndMove_data();
@@ -338,6 +341,42 @@ void TestContactSources::compareOrder()
     PlainItem plain;
     QCOMPARE(groups.compare(&itemA, &plain), 0);
     QCOMPARE(groups.compare(&plain, &itemB), 0);
+}
+
+void TestContactSources::namesCompareAsUtf16_data()
+{
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QByteArray>("b");
+    QTest::addColumn<int>("order");
+
+    QTest::addRow("ASCII") << QByteArray("Algebra") << QByteArray("Biology") << -1;
+    QTest::addRow("equal") << QByteArray("Same") << QByteArray("Same") << 0;
+    QTest::addRow("a prefix first") << QByteArray("Ab") << QByteArray("Abc") << -1;
+    QTest::addRow("empty first") << QByteArray("") << QByteArray("a") << -1;
+    QTest::addRow("upper case first") << QByteArray("Zoo") << QByteArray("apple") << -1;
+    QTest::addRow("accented after ASCII") << QByteArray("caf\xC3\xA9") << QByteArray("cafz") << 1;
+    QTest::addRow("Chinese") << QByteArray("\xE6\x95\x99") << QByteArray("\xE9\xAB\x98") << -1;
+    // U+1F600 is a surrogate pair whose first unit, 0xD83D, lies below U+FF01.
+    QTest::addRow("surrogates before the last plane")
+        << QByteArray("\xF0\x9F\x98\x80") << QByteArray("\xEF\xBC\x81") << -1;
+    QTest::addRow("a cut character") << QByteArray("x\xC3") << QByteArray("x\xC3\xA9") << 1;
+    QTest::addRow("alike after a character") << QByteArray("\xC3\xA9"
+                                                           "a")
+                                             << QByteArray("\xC3\xA9"
+                                                           "b")
+                                             << -1;
+}
+
+// The names as the rows show them decide, read straight from UTF-8.
+void TestContactSources::namesCompareAsUtf16()
+{
+    QFETCH(QByteArray, a);
+    QFETCH(QByteArray, b);
+    QFETCH(int, order);
+    const int nShown = QString::fromUtf8(a).compare(QString::fromUtf8(b));
+    QCOMPARE(nShown == 0 ? 0 : (nShown < 0 ? -1 : 1), order);
+    QCOMPARE(contactCompareNames(a.constData(), b.constData()), order);
+    QCOMPARE(contactCompareNames(b.constData(), a.constData()), -order);
 }
 
 void TestContactSources::groupEvents_data()
