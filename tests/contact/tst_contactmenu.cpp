@@ -361,9 +361,8 @@ void TestContactMenu::freeGroupQuitsAtOnce()
     QFile log(QDir::temp().filePath("tst_contactmenu.log"));
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QString strLog = QString::fromUtf8(log.readAll());
-    QVERIFY2(strLog.contains(QLatin1String("ContactMenu::quitTgroup. Quit group by self.")),
-        qPrintable(strLog));
-    QVERIFY2(strLog.contains(QLatin1String("2048")) && strLog.contains(QLatin1String("7")),
+    QVERIFY2(
+        strLog.contains(QLatin1String("[2048/7] ContactMenu::quitTgroup. Quit group by self.")),
         qPrintable(strLog));
 }
 
