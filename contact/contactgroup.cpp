@@ -63,6 +63,11 @@ void ContactGroup::setTreeView(CommonTreeView *pTree)
             &ContactGroup::onItemDeleting);
 }
 
+CommonTreeView *ContactGroup::treeView() const
+{
+    return m_pTree;
+}
+
 void ContactGroup::setHeader(ContactTopTreeItem *pHeader)
 {
     if (pHeader != m_pHeader)
@@ -305,7 +310,7 @@ void ContactGroup::OnTgroupCreateResponse(unsigned, unsigned short usCode)
 {
     if (usCode != kCreateLimitReached)
         return;
-    auto *pBox = new CommonMessageBox(nullptr, kButtonsOk);
+    auto *pBox = new CommonMessageBox(nullptr, MessageBoxOk);
     pBox->setContent(
         tr("Fail to create group! Because the number of group has reached to the maximum."), false);
     pBox->show();

@@ -28,8 +28,6 @@ class ContactGroup : public QObject,
     Q_OBJECT
 
 public:
-    // Message box button set of the one-button notice.
-    static constexpr int kButtonsOk = 5;
     // The create answer's code when the user has reached the most groups.
     static constexpr unsigned short kCreateLimitReached = 2;
 
@@ -41,7 +39,7 @@ public:
     // header and rows, which stay the tree's.
     void setTreeView(CommonTreeView *pTree);
     void setHeader(ContactTopTreeItem *pHeader);
-    CommonTreeView *treeView() const { return m_pTree; }
+    CommonTreeView *treeView() const;
     ContactTopTreeItem *header() const { return m_pHeader; }
 
     // Adds the available groups the kernel lists; rows already there stay.

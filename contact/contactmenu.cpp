@@ -29,8 +29,7 @@ const char kDismissContent[]
       "font-weight:600;\">%1</span></p>                        <p align=\"center\"><span "
       "style=\" font-size:12pt; font-weight:600;\">%2</span></p></body></html>";
 
-// Message box button sets and the No button of a two-button box.
-constexpr int kButtonsOkCancel = 1;
+// Where a two-button box puts Yes, and which button it highlights.
 constexpr int kYesOnTheLeft = 1;
 constexpr int kHighlightNo = 1;
 
@@ -246,7 +245,7 @@ void ContactMenu::onGroupItem(int itemId, uint uGroupId)
             quitTgroup(uGroupId);
             return;
         }
-        auto *pBox = new CommonMessageBox(QApplication::activeWindow(), kButtonsOkCancel);
+        auto *pBox = new CommonMessageBox(QApplication::activeWindow(), MessageBoxOkCancel);
         pBox->setContent(
             tr("This group charges fee,you'll have to pay again when you come back."), false);
         pBox->setTitle(tr("Prompt"));
@@ -272,7 +271,7 @@ void ContactMenu::onGroupItem(int itemId, uint uGroupId)
 
 void ContactMenu::askDismissTgroup(uint uGroupId)
 {
-    auto *pBox = new CommonMessageBox(QApplication::activeWindow(), kButtonsOkCancel);
+    auto *pBox = new CommonMessageBox(QApplication::activeWindow(), MessageBoxOkCancel);
     pBox->setButtonOrder(kYesOnTheLeft);
     pBox->setHighlightButton(kHighlightNo);
     pBox->setTitle(QString());

@@ -48,6 +48,11 @@ void ContactOfficial::setTreeView(CommonTreeView *pTree)
             &ContactOfficial::onItemDeleting);
 }
 
+CommonTreeView *ContactOfficial::treeView() const
+{
+    return m_pTree;
+}
+
 void ContactOfficial::setHeader(ContactTopTreeItem *pHeader)
 {
     if (pHeader != m_pHeader)

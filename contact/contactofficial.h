@@ -31,7 +31,7 @@ public:
     // As ContactGroup::setTreeView: taking the tree away detaches the source.
     void setTreeView(CommonTreeView *pTree);
     void setHeader(ContactTopTreeItem *pHeader);
-    CommonTreeView *treeView() const { return m_pTree; }
+    CommonTreeView *treeView() const;
     ContactTopTreeItem *header() const { return m_pHeader; }
 
     void load();

@@ -1,6 +1,6 @@
 // A host as small as can be, built against the installed package: one public
-// header of each layer that has one (the contact layer has none yet), and two
-// toolkit widgets made and shown.
+// header of each layer that has one, and two toolkit widgets made and shown.
+#include <contact/contactgroup.h>
 #include <conversation/formconversationitemlist.h>
 #include <shell/kinds.h>
 #include <toolkit/commonmessagebox.h>
