@@ -53,4 +53,10 @@ QString fireEventScript(const QString &eventName, const QString &text)
     return QStringLiteral("fireEventFromClient('%1', '%2')").arg(escape(eventName), escape(text));
 }
 
+QString forOrigin(const QString &origin, const QString &script)
+{
+    return QStringLiteral("'use strict'; if (window.location.origin === '%1') ").arg(escape(origin))
+        + script;
+}
+
 } // namespace JsLiteral

@@ -16,4 +16,8 @@ QString callbackScript(const QString &callbackId, const QString &data, int code)
 // "fireEventFromClient('<eventName>', '<text>')"
 QString fireEventScript(const QString &eventName, const QString &text);
 
+// The script made to run only while the page's document has this origin, as
+// location.origin writes it; the page cannot redefine that.
+QString forOrigin(const QString &origin, const QString &script);
+
 } // namespace JsLiteral

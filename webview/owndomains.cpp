@@ -61,4 +61,21 @@ bool isOwnOrigin(const QUrl &origin)
     return false;
 }
 
+QString originOf(const QUrl &url)
+{
+    const QString host = url.host(QUrl::FullyEncoded);
+    if (host.isEmpty())
+        return QString();
+    const QString scheme = url.scheme();
+    QString origin = scheme + QLatin1String("://")
+        + (host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host);
+    const int defaultPort = scheme == QLatin1String("https") ? 443
+        : scheme == QLatin1String("http")                    ? 80
+                                                             : -1;
+    const int port = url.port(defaultPort);
+    if (port != defaultPort)
+        origin += QLatin1Char(':') + QString::number(port);
+    return origin;
+}
+
 } // namespace OwnDomains

@@ -23,4 +23,9 @@ bool isOwnHost(const QString &host);
 // http on one of the loopback hosts the settings name (tests, demo).
 bool isOwnOrigin(const QUrl &origin);
 
+// The origin of an address as a page's location.origin writes it
+// ("scheme://host" with ":port" when it is not the scheme's default); empty
+// for an address without a host.
+QString originOf(const QUrl &url);
+
 } // namespace OwnDomains

@@ -2,19 +2,29 @@
 
 #include <QMetaMethod>
 
+#include "webview/jsliteral.h"
+
 namespace {
 
 // Injected at document creation into every frame. It talks the web channel's
 // wire format itself (type 6 invokes a method by index), so pages need no
 // channel client library; answers come back through callbackFromClient.
+// Each document draws a token of its own and sends it with every call: the
+// client's answer runs only where that token is still the document's, and no
+// other document can know it.
 const char kBridgeScript[] = R"JS(
+var __zbBridgeToken = (function() {
+    var words = new Uint32Array(4);
+    crypto.getRandomValues(words);
+    return Array.prototype.join.call(words, '-');
+})();
 function invokeQT(funcName, params, funcID) {
     try {
         if (params === undefined) params = '';
         if (funcID === undefined) funcID = '';
         qt.webChannelTransport.send(JSON.stringify({
             type: 6, object: 'ztInvoke', id: 6, method: %1,
-            args: [funcName, params, funcID]
+            args: [funcName, params, funcID, __zbBridgeToken]
         }));
     } catch (e) {
         console.warn('invokeQT call failed' + e);
@@ -50,7 +60,24 @@ QString WebChannelOjbect::bridgeScript(int invokeMethodIndex)
     return QString::fromLatin1(kBridgeScript).arg(invokeMethodIndex);
 }
 
-void WebChannelOjbect::invoke(const QString &msg, const QString &param, const QString &funID)
+QString WebChannelOjbect::forDocument(const QString &token, const QString &script)
 {
-    emit webChannelInvoke(msg, param, funID);
+    // Strict, so that a getter the page puts in the token's place learns
+    // nothing of the script that reads it; the comparison itself cannot be
+    // hooked.
+    return QStringLiteral("'use strict'; if (window.__zbBridgeToken === '%1') ")
+               .arg(JsLiteral::escape(token))
+        + script;
+}
+
+QString WebChannelOjbect::documentQuery()
+{
+    return QStringLiteral("[typeof window.__zbBridgeToken === 'string' ? "
+                          "window.__zbBridgeToken : '', window.location.origin]");
+}
+
+void WebChannelOjbect::invoke(
+    const QString &msg, const QString &param, const QString &funID, const QString &token)
+{
+    emit webChannelInvoke(msg, param, funID, token);
 }

@@ -20,10 +20,17 @@ public:
 
     // The bridge script with the method index filled in.
     static QString bridgeScript(int invokeMethodIndex);
+    // The script made to run only in the document whose bridge token that is.
+    static QString forDocument(const QString &token, const QString &script);
+    // A script giving the main frame document's bridge token and its origin.
+    static QString documentQuery();
 
 signals:
-    void webChannelInvoke(const QString &msg, const QString &param, const QString &funID);
+    // token: the calling document's own, drawn by the bridge script.
+    void webChannelInvoke(
+        const QString &msg, const QString &param, const QString &funID, const QString &token);
 
 public slots:
-    void invoke(const QString &msg, const QString &param, const QString &funID);
+    void invoke(
+        const QString &msg, const QString &param, const QString &funID, const QString &token);
 };

@@ -15,18 +15,18 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
-#include <memory>
-
 #include "kernel/systeminfo.h"
+#include "webview/appschemehandler.h"
 #include "webview/clientversion.h"
+#include "webview/newwindowpage.h"
 #include "webview/owndomains.h"
 #include "webview/requestinterceptor.h"
 #include "webview/webchannelojbect.h"
-#include "webview/zbwebenginepage.h"
 
 namespace {
 
 constexpr int kPermissionAnswerDelayMs = 180;
+const char kClientHeader[] = "KZUserAgent";
 
 int g_nProfileCounter = 1;
 
@@ -81,6 +81,9 @@ WebviewPC::~WebviewPC()
 bool WebviewPC::initialize(bool cookieDomainSelector, bool privateProfile, const CookieMap &cookies,
     const QString &clientInfoScript)
 {
+    // In case the library came in after the application object was built
+    // and its start-up hook could not run; a no-op otherwise.
+    AppSchemeHandler::registerSchemes();
     auto *bridge = new WebChannelOjbect(this);
     m_bCookieDomainSelector = cookieDomainSelector;
     connect(bridge, &WebChannelOjbect::webChannelInvoke, this, &WebviewPC::onBridgeCall);
@@ -94,6 +97,7 @@ bool WebviewPC::initialize(bool cookieDomainSelector, bool privateProfile, const
 
     auto *page = new ZBWebEnginePage(profile, this);
     m_pPage = page;
+    page->setRequestHeader(QByteArray(kClientHeader), clientHeaderValue());
     const QWebEnginePage::WebAction actions[] = {QWebEnginePage::Forward, QWebEnginePage::Back,
         QWebEnginePage::Reload, QWebEnginePage::Stop};
     for (const QWebEnginePage::WebAction action : actions) {
@@ -104,7 +108,8 @@ bool WebviewPC::initialize(bool cookieDomainSelector, bool privateProfile, const
 
     setPage(page);
     connect(page, &ZBWebEnginePage::schemeUrlLoadFinished, this, &WebviewPC::schemeUrlLoadFinished);
-    connect(page, &ZBWebEnginePage::openJumpUrl, this, &WebviewPC::openJumpUrl);
+    connect(page, &ZBWebEnginePage::openJumpUrl, this,
+        [this, page](const QString &url) { signalJump(url, page->jumpOrigin()); });
     connect(page, &ZBWebEnginePage::onJSAlert, this, &WebviewPC::onJSAlert);
     connect(page, &QWebEnginePage::featurePermissionRequested, this,
         &WebviewPC::featurePermissionRequested);
@@ -151,11 +156,12 @@ QWebEngineProfile *WebviewPC::setupProfile(
     insertScript(
         profile, QStringLiteral("zbcustom.js"), WebChannelOjbect::bridgeScript(invokeMethodIndex));
     insertScript(profile, QStringLiteral("kzclientinfo.js"), clientInfoScript);
+    AppSchemeHandler::install(profile);
 
     // The default profile outlives every view, so its interceptor lives with it.
     auto *interceptor
         = new RequestInterceptor(privateProfile ? static_cast<QObject *>(this) : profile,
-            QByteArrayLiteral("KZUserAgent"), clientHeaderValue());
+            QByteArray(kClientHeader), clientHeaderValue());
     profile->setUrlRequestInterceptor(interceptor);
 
     // Each profile gets a folder of its own below the process's storage folder:
@@ -224,31 +230,79 @@ void WebviewPC::goBack()
         m_pPage->triggerAction(QWebEnginePage::Back);
 }
 
-bool WebviewPC::isReplyForCurrentPage(const QString &callbackId) const
+void WebviewPC::stampCall(const QString &callbackId, const QString &token)
+{
+    if (token.isEmpty())
+        return;
+    if (token != m_strNewestCaller) {
+        // A document calls for the first time; the ones before the last are
+        // gone, and nothing can be answered there any more.
+        if (token != m_strOlderCaller) {
+            const QString older = m_strNewestCaller;
+            for (auto it = m_hashCallers.begin(); it != m_hashCallers.end();) {
+                if (it.value() != older)
+                    it = m_hashCallers.erase(it);
+                else
+                    ++it;
+            }
+        }
+        m_strOlderCaller = m_strNewestCaller;
+        m_strNewestCaller = token;
+    }
+    m_hashCallers.insert(callbackId, token);
+}
+
+bool WebviewPC::runForCaller(const QString &callbackId, const QString &script)
+{
+    const auto it = m_hashCallers.constFind(callbackId);
+    if (it == m_hashCallers.constEnd() || !m_pPage)
+        return false;
+    // The document that asked decides on its own side whether it is still
+    // there: the page may have moved on while the answer was being made.
+    m_pPage->runJavaScript(
+        WebChannelOjbect::forDocument(it.value(), script), QWebEngineScript::MainWorld);
+    return true;
+}
+
+void WebviewPC::findDocument(const QUrl &origin, std::function<void(const QString &)> then)
 {
     if (!m_pPage)
-        return false;
-    const auto it = m_hashAskedCallbacks.constFind(callbackId);
-    return it != m_hashAskedCallbacks.constEnd() && it.value() == m_pPage->navigationCount();
+        return;
+    const QString expected = OwnDomains::originOf(origin);
+    const QPointer<WebviewPC> self(this);
+    m_pPage->runJavaScript(WebChannelOjbect::documentQuery(), QWebEngineScript::MainWorld,
+        [self, expected, then](const QVariant &result) {
+            // A page that goes first answers with nothing.
+            if (!self || result.type() != QVariant::List)
+                return;
+            const QVariantList answer = result.toList();
+            const bool same = !expected.isEmpty() && answer.value(1).toString() == expected;
+            then(same ? answer.value(0).toString() : QString());
+        });
 }
 
-bool WebviewPC::isJumpFromSubFrame() const
+void WebviewPC::onBridgeCall(
+    const QString &msg, const QString &param, const QString &funID, const QString &token)
 {
-    return m_pPage && m_pPage->isJumpFromSubFrame();
-}
-
-void WebviewPC::onBridgeCall(const QString &msg, const QString &param, const QString &funID)
-{
-    if (m_pPage)
-        m_hashAskedCallbacks.insert(funID, m_pPage->navigationCount());
+    const QString outer = m_strCallingDocument;
+    m_strCallingDocument = token;
     emit jsInvoke(msg, param, funID);
+    m_strCallingDocument = outer;
+}
+
+void WebviewPC::signalJump(const QString &url, const JumpOrigin &origin)
+{
+    const JumpOrigin outer = m_jumpOrigin;
+    m_jumpOrigin = origin;
+    emit openJumpUrl(url);
+    m_jumpOrigin = outer;
 }
 
 void WebviewPC::onLoadStarted()
 {
+    // Stamps stay: a load start is no new document (a refused app-scheme
+    // navigation starts one too), and a stamp names its document by token.
     stopFailTimer();
-    // Whoever asked before this load is gone; their stamps could never match.
-    m_hashAskedCallbacks.clear();
 }
 
 void WebviewPC::onLoadFinished(bool success)
@@ -284,18 +338,21 @@ QWebEngineView *WebviewPC::createWindow(QWebEnginePage::WebWindowType type)
 {
     Q_UNUSED(type)
     // The page never gets a second window: the window's first address becomes
-    // a jump URL for the client, and the stand-in view goes away.
+    // a jump URL for the client, with the origin that asked for it, and the
+    // stand-in view goes away without having loaded anything.
     auto *window = new QWebEngineView(this);
     window->hide();
-    if (m_pPage)
-        window->setPage(new QWebEnginePage(m_pPage->profile(), window));
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(
-        window, &QWebEngineView::urlChanged, this, [this, window, connection](const QUrl &url) {
-            disconnect(*connection);
-            emit openJumpUrl(url.toString());
-            window->deleteLater();
-        });
+    if (m_pPage) {
+        auto *page = new NewWindowPage(m_pPage->profile(), window);
+        window->setPage(page);
+        connect(page, &NewWindowPage::firstAddress, this,
+            [this, window](const QUrl &url, const QUrl &initiator) {
+                JumpOrigin origin;
+                origin.initiator = initiator;
+                signalJump(url.toString(), origin);
+                window->deleteLater();
+            });
+    }
     return window;
 }
 

@@ -8,9 +8,12 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <functional>
+
+#include "webview/zbwebenginepage.h"
+
 class QWebEngineProfile;
 class WebChannelOjbect;
-class ZBWebEnginePage;
 
 // The browser view every embedded page of the client runs in: profile with the
 // bridge and client-information scripts, identifying header and user agent,
@@ -36,12 +39,23 @@ public:
     bool canGoForward() const;
     void goBack();
 
-    // True when the document now shown is the one that made the call with this
-    // callback id: a deferred reply must not land in a page navigated to since.
-    bool isReplyForCurrentPage(const QString &callbackId) const;
-    // True while a jump URL that a sub-frame's navigation produced is being
-    // signalled.
-    bool isJumpFromSubFrame() const;
+    // The bridge token of the document whose call jsInvoke is signalling now;
+    // empty outside that signal.
+    QString callingDocument() const { return m_strCallingDocument; }
+    // Remembers that the call with this callback id came from the document
+    // with this token, so that its answers go there and nowhere else.
+    void stampCall(const QString &callbackId, const QString &token);
+    // Runs the script in the document that made the call with this callback
+    // id, if that is still the main frame's document; false when no call was
+    // stamped with the id.
+    bool runForCaller(const QString &callbackId, const QString &script);
+    // Asks the main frame's document for its bridge token and hands it to
+    // then, or an empty token when the document's origin is not origin's.
+    // Nothing is handed over when the document goes before it answers.
+    void findDocument(const QUrl &origin, std::function<void(const QString &token)> then);
+    // Who asked for the jump URL that openJumpUrl is signalling now; an empty
+    // initiator outside that signal.
+    const JumpOrigin &jumpOrigin() const { return m_jumpOrigin; }
 
     // How long a failed load may wait for a new start or a success before it
     // is reported; 6000 ms unless a test shortens it.
@@ -78,7 +92,9 @@ private:
         bool privateProfile, int invokeMethodIndex, const QString &clientInfoScript);
     void applyCookies();
     void stopFailTimer();
-    void onBridgeCall(const QString &msg, const QString &param, const QString &funID);
+    void onBridgeCall(
+        const QString &msg, const QString &param, const QString &funID, const QString &token);
+    void signalJump(const QString &url, const JumpOrigin &origin);
 
     bool m_bCookieDomainSelector = false;
     CookieMap m_mapCookies;
@@ -87,6 +103,12 @@ private:
     QUrl m_currentUrl;
     int m_nFailureGraceMs = 6000;
     QPointer<ZBWebEnginePage> m_pPage;
-    // Callback id -> navigation count of the document that asked.
-    QHash<QString, quint64> m_hashAskedCallbacks;
+    QString m_strCallingDocument;
+    JumpOrigin m_jumpOrigin;
+    // Callback id -> bridge token of the document that asked, kept for the
+    // two newest documents that called: the one shown and the one that may
+    // still be unloading.
+    QHash<QString, QString> m_hashCallers;
+    QString m_strNewestCaller;
+    QString m_strOlderCaller;
 };

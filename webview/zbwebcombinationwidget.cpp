@@ -265,9 +265,9 @@ void ZBWebCombinationWidget::goBack()
 void ZBWebCombinationWidget::callbackFromClient(
     int code, const QString &callbackId, const QString &data)
 {
-    if (!m_pWebview || !m_pWebview->isReplyForCurrentPage(callbackId))
+    if (!m_pWebview || !pageIsOwn())
         return;
-    m_pWebview->runJavaScript(JsLiteral::callbackScript(callbackId, data, code));
+    m_pWebview->runForCaller(callbackId, JsLiteral::callbackScript(callbackId, data, code));
 }
 
 void ZBWebCombinationWidget::callbackFromClient(
@@ -279,8 +279,12 @@ void ZBWebCombinationWidget::callbackFromClient(
 
 void ZBWebCombinationWidget::fireEventFromClient(const QString &eventName, const QString &text)
 {
-    if (m_pWebview)
-        m_pWebview->runJavaScript(JsLiteral::fireEventScript(eventName, text));
+    if (!m_pWebview || !pageIsOwn())
+        return;
+    // Checked once more in the page: the page may commit another document
+    // before the script reaches it.
+    m_pWebview->runJavaScript(JsLiteral::forOrigin(
+        OwnDomains::originOf(m_pWebview->url()), JsLiteral::fireEventScript(eventName, text)));
 }
 
 void ZBWebCombinationWidget::startLoadTimer()
@@ -403,6 +407,10 @@ void ZBWebCombinationWidget::onJsInvoke(
     // Every page call enters here, before any command is served.
     if (!pageMayCommand("page command", msg))
         return;
+    // Only a call that passed may claim its callback id: the answer to it
+    // goes to the document that made it, and to no other.
+    if (m_pWebview)
+        m_pWebview->stampCall(funID, m_pWebview->callingDocument());
     if (!dispatchPageCommand(msg, param, funID))
         emit jsInvoke(msg, param, funID);
 }
@@ -410,29 +418,47 @@ void ZBWebCombinationWidget::onJsInvoke(
 void ZBWebCombinationWidget::onOpenJumpUrl(const QString &url)
 {
     // Every app-scheme link, "invoke" link and new-window address enters here.
+    const JumpOrigin origin = m_pWebview ? m_pWebview->jumpOrigin() : JumpOrigin();
     const QString scheme = AppScheme::schemeOf(url);
     const QString command = scheme + QLatin1Char(':')
         + (ZBWebEnginePage::isAppScheme(QUrl(url)) ? AppScheme::commandOf(url) : QString());
-    if (!pageMayCommand("jump address", command, m_pWebview && m_pWebview->isJumpFromSubFrame()))
+    if (!pageMayCommand("jump address", command, &origin))
         return;
     emit openJumpUrl(url);
-    if (!handleAppSchemeUrl(url))
+    if (!applyAppSchemeAction(AppScheme::parse(url), &origin.initiator))
         postOpenUrl(url);
 }
 
+bool ZBWebCombinationWidget::pageIsOwn() const
+{
+    return m_pWebview && OwnDomains::isOwnOrigin(m_pWebview->url());
+}
+
 bool ZBWebCombinationWidget::pageMayCommand(
-    const char *entry, const QString &command, bool fromSubFrame) const
+    const char *entry, const QString &command, const JumpOrigin *jump) const
 {
     // A call names its sender only by the page it comes from: the document in
-    // the main frame now. Sub-frames hold other documents, often other sites.
-    const QUrl page = m_pWebview ? m_pWebview->url() : QUrl();
-    if (!fromSubFrame && OwnDomains::isOwnOrigin(page))
+    // the main frame now (the engine serves the bridge to no other frame). An
+    // address to open names its own sender: the engine tells who started the
+    // navigation or asked for the window.
+    const char *why = nullptr;
+    if (!pageIsOwn())
+        why = "";
+    else if (jump && jump->fromSubFrame)
+        why = ": from a frame";
+    else if (jump && jump->redirected)
+        why = ": after a redirect";
+    else if (jump && jump->initiator.isEmpty())
+        why = ": started by no known origin";
+    else if (jump && !OwnDomains::isOwnOrigin(jump->initiator))
+        why = ": started by another origin";
+    if (!why)
         return true;
     // The command and the host only: parameters may carry anything.
+    const QUrl page = m_pWebview ? m_pWebview->url() : QUrl();
     kz::KzLog::Add(kz::TraceLevelNote, kz::TraceModuleWeb, 0,
-        "web: %s \"%s\" refused%s from host \"%s\" (%s)", entry, logText(command).constData(),
-        fromSubFrame ? " from a frame" : "", logText(page.host()).constData(),
-        logText(page.scheme()).constData());
+        "web: %s \"%s\" refused from host \"%s\" (%s)%s", entry, logText(command).constData(),
+        logText(page.host()).constData(), logText(page.scheme()).constData(), why);
     return false;
 }
 

@@ -8,6 +8,7 @@
 
 class WebviewPC;
 struct AppSchemeAction;
+struct JumpOrigin;
 
 namespace Ui {
 class ZBWebCombinationWidget;
@@ -33,11 +34,13 @@ public:
     void setProfileOptions(bool withCookies, bool privateProfile);
     uint getInstanceId() const { return m_nInstanceId; }
 
-    // Replies to a page call. Dropped when the page that asked has navigated
-    // away since, so a late answer never reaches a different document.
+    // Replies to a page call, in the document that made it only: dropped when
+    // that document is gone or the page is no longer one of the client's own,
+    // so a late answer never reaches a different document.
     void callbackFromClient(int code, const QString &callbackId, const QString &data);
     void callbackFromClient(int code, const QString &callbackId, const QJsonObject &data);
-    // Pushes an event to the page's fireEventFromClient.
+    // Pushes an event to the page's fireEventFromClient, while the page is one
+    // of the client's own.
     void fireEventFromClient(const QString &eventName, const QString &text);
 
     // Serves the page commands common to every page; false for a command the
@@ -93,9 +96,15 @@ private:
     void showAlertBox(const QString &msg);
     void postOpenUrl(const QString &url);
     // The one gate for everything a page can ask of the client: only the
-    // client's own https pages (main frame) pass; a refusal is logged.
-    bool pageMayCommand(const char *entry, const QString &command, bool fromSubFrame = false) const;
-    bool applyAppSchemeAction(const AppSchemeAction &action);
+    // client's own pages (main frame) pass, and of addresses to open only those
+    // that such a page itself asked for; a refusal is logged.
+    bool pageMayCommand(
+        const char *entry, const QString &command, const JumpOrigin *jump = nullptr) const;
+    // The page now shown is one of the client's own.
+    bool pageIsOwn() const;
+    // asker: the origin that asked for the address, when a page did; a page
+    // command then answers the document of that origin in the main frame.
+    bool applyAppSchemeAction(const AppSchemeAction &action, const QUrl *asker = nullptr);
     void openFileDialog(const QString &title, int type, const QString &accept,
         const QString &directory, const QString &callbackId);
 

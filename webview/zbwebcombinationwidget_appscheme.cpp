@@ -1,7 +1,10 @@
 #include "webview/zbwebcombinationwidget.h"
 
+#include <QPointer>
+
 #include "toolkit/customevent.h"
 #include "webview/appschemeparser.h"
+#include "webview/webviewpc.h"
 
 namespace {
 
@@ -34,7 +37,7 @@ bool ZBWebCombinationWidget::handleDeredaziUrl(const QString &url)
     return applyAppSchemeAction(AppScheme::parseDeredazi(url));
 }
 
-bool ZBWebCombinationWidget::applyAppSchemeAction(const AppSchemeAction &action)
+bool ZBWebCombinationWidget::applyAppSchemeAction(const AppSchemeAction &action, const QUrl *asker)
 {
     switch (action.kind) {
     case AppSchemeAction::NotTaken:
@@ -50,7 +53,20 @@ bool ZBWebCombinationWidget::applyAppSchemeAction(const AppSchemeAction &action)
     case AppSchemeAction::PageCommand:
         // A command the dispatcher does not know is dropped here: a link is no
         // way into the owning form.
-        dispatchPageCommand(action.method, action.params, action.callbackId);
+        if (asker && m_pWebview) {
+            // Served like a bridge call, once the document that asked is known
+            // by its token: the address itself cannot carry it.
+            const QPointer<ZBWebCombinationWidget> self(this);
+            const QPointer<WebviewPC> view(m_pWebview);
+            m_pWebview->findDocument(*asker, [self, view, action](const QString &token) {
+                if (!self || self->m_pWebview != view)
+                    return;
+                view->stampCall(action.callbackId, token);
+                self->dispatchPageCommand(action.method, action.params, action.callbackId);
+            });
+        } else {
+            dispatchPageCommand(action.method, action.params, action.callbackId);
+        }
         break;
     }
     return true;

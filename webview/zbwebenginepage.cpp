@@ -2,13 +2,29 @@
 
 #include <QMessageBox>
 
+#include "webview/navigationwatcher.h"
+
 ZBWebEnginePage::ZBWebEnginePage(QWebEngineProfile *profile, QObject *parent)
     : QWebEnginePage(profile, parent)
+    , m_pWatcher(new NavigationWatcher(this))
 {
-    connect(this, &QWebEnginePage::loadStarted, this, [this] { ++m_nNavigationCount; });
+    connect(m_pWatcher, &NavigationWatcher::mainFrameRequest, this,
+        &ZBWebEnginePage::onMainFrameRequest);
+    setUrlRequestInterceptor(m_pWatcher);
+    // A navigation starts before its request and ends in a commit (the URL
+    // changes) or in a load end without one.
+    const auto settled = [this] { m_bNavigationInFlight = false; };
+    connect(this, &QWebEnginePage::loadStarted, this, settled);
+    connect(this, &QWebEnginePage::urlChanged, this, settled);
+    connect(this, &QWebEnginePage::loadFinished, this, settled);
 }
 
 ZBWebEnginePage::~ZBWebEnginePage() = default;
+
+void ZBWebEnginePage::setRequestHeader(const QByteArray &name, const QByteArray &value)
+{
+    m_pWatcher->setMainFrameHeader(name, value);
+}
 
 bool ZBWebEnginePage::isAppScheme(const QUrl &url)
 {
@@ -38,13 +54,44 @@ bool ZBWebEnginePage::javaScriptConfirm(const QUrl &securityOrigin, const QStrin
 bool ZBWebEnginePage::acceptNavigationRequest(
     const QUrl &url, NavigationType type, bool isMainFrame)
 {
+    // The type is no help: the engine calls every script navigation and every
+    // server redirect alike a redirect.
     Q_UNUSED(type)
     if (!isAppScheme(url))
         return true;
+    if (isMainFrame) {
+        // Only the request stage names the origin that started a navigation:
+        // the watcher signals it there, and the scheme handler then cancels
+        // the request, which keeps the document.
+        return true;
+    }
+    JumpOrigin origin;
+    origin.fromSubFrame = true;
+    signalJump(url, origin);
+    return false;
+}
+
+void ZBWebEnginePage::onMainFrameRequest(const QUrl &url, const QUrl &initiator)
+{
+    if (!isAppScheme(url)) {
+        m_bNavigationInFlight = true;
+        return;
+    }
+    // A server that redirects the main frame's navigation into the scheme
+    // keeps that navigation's initiator, so the initiator alone cannot tell
+    // it; the navigation it redirects has not come to a document yet.
+    JumpOrigin origin;
+    origin.initiator = initiator;
+    origin.redirected = m_bNavigationInFlight;
+    signalJump(url, origin);
+}
+
+void ZBWebEnginePage::signalJump(const QUrl &url, const JumpOrigin &origin)
+{
+    const JumpOrigin outer = m_jumpOrigin;
+    m_jumpOrigin = origin;
     const QString text = url.toString();
-    m_bJumpFromSubFrame = !isMainFrame;
     emit schemeUrlLoadFinished(text);
     emit openJumpUrl(text);
-    m_bJumpFromSubFrame = false;
-    return false;
+    m_jumpOrigin = outer;
 }

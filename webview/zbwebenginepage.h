@@ -1,6 +1,23 @@
 #pragma once
 
+#include <QUrl>
 #include <QWebEnginePage>
+
+// What the engine tells of whoever asked the client to open an address: an
+// app-scheme navigation or the first address of a new window.
+struct JumpOrigin
+{
+    // The origin that started it; empty when the engine names none (the
+    // client's own loads, sandboxed frames) or told nothing at all.
+    QUrl initiator;
+    // A frame navigated itself: it holds a document other than the page's.
+    bool fromSubFrame = false;
+    // The address came as a server's redirect of the main frame's navigation
+    // to somewhere else.
+    bool redirected = false;
+};
+
+class NavigationWatcher;
 
 // The page of every client web view: keeps navigations to the client's own URL
 // schemes out of the browser and hands alerts and confirmations to the client.
@@ -13,14 +30,12 @@ public:
     ZBWebEnginePage(QWebEngineProfile *profile, QObject *parent);
     ~ZBWebEnginePage() override;
 
-    // Counts the documents this page has started loading; a deferred reply
-    // stamped with an older count belongs to a page that is gone.
-    quint64 navigationCount() const { return m_nNavigationCount; }
-
     static bool isAppScheme(const QUrl &url);
-    // True while the signals of a refused app-scheme navigation of a sub-frame
-    // are being emitted: the frame's document is not the page's own.
-    bool isJumpFromSubFrame() const { return m_bJumpFromSubFrame; }
+    // The client's identifying header, which the page puts on its main
+    // frame's requests itself (see RequestInterceptor).
+    void setRequestHeader(const QByteArray &name, const QByteArray &value);
+    // Who started the app-scheme navigation whose signals are being emitted.
+    const JumpOrigin &jumpOrigin() const { return m_jumpOrigin; }
 
 signals:
     void schemeUrlLoadFinished(const QString &url);
@@ -33,6 +48,11 @@ protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
 
 private:
-    quint64 m_nNavigationCount = 0;
-    bool m_bJumpFromSubFrame = false;
+    void onMainFrameRequest(const QUrl &url, const QUrl &initiator);
+    void signalJump(const QUrl &url, const JumpOrigin &origin);
+
+    NavigationWatcher *m_pWatcher = nullptr;
+    // The main frame has asked for a document that has not come yet.
+    bool m_bNavigationInFlight = false;
+    JumpOrigin m_jumpOrigin;
 };

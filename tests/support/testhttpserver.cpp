@@ -83,6 +83,11 @@ void TestHttpServer::setReply(const QByteArray &path, Reply reply)
     m_replies.insert(path, reply);
 }
 
+void TestHttpServer::setRedirect(const QByteArray &path, const QByteArray &location)
+{
+    m_redirects.insert(path, location);
+}
+
 QList<TestHttpServer::Request> TestHttpServer::requestsFor(const QByteArray &path) const
 {
     QList<Request> found;
@@ -158,8 +163,12 @@ void TestHttpServer::answer(QTcpSocket *socket, const Request &request)
         return;
     }
     const auto page = m_pages.constFind(path);
+    const auto redirect = m_redirects.constFind(path);
     QByteArray response;
-    if (page == m_pages.constEnd()) {
+    if (redirect != m_redirects.constEnd()) {
+        response = "HTTP/1.1 302 Found\r\nLocation: " + redirect.value()
+            + "\r\nCache-Control: no-store\r\nContent-Length: 0\r\n\r\n";
+    } else if (page == m_pages.constEnd()) {
         const QByteArray body = "not found";
         response = "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\nContent-Length: "
             + QByteArray::number(body.size()) + "\r\n\r\n" + body;

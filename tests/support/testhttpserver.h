@@ -55,6 +55,8 @@ public:
     void setPage(const QByteArray &path, const QByteArray &body,
         const QByteArray &contentType = "text/html; charset=utf-8");
     void setReply(const QByteArray &path, Reply reply);
+    // Answers requests for path with "302 Found" to location.
+    void setRedirect(const QByteArray &path, const QByteArray &location);
     // Answers the requests held for path with its page, and serves it from now on.
     void release(const QByteArray &path);
 
@@ -74,6 +76,7 @@ private:
     QTcpServer *m_pServer = nullptr;
     QHash<QByteArray, QPair<QByteArray, QByteArray>> m_pages; // path -> (type, body)
     QHash<QByteArray, Reply> m_replies;
+    QHash<QByteArray, QByteArray> m_redirects; // path -> location
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<Request> m_requests;
     QList<QPair<QPointer<QTcpSocket>, Request>> m_held;

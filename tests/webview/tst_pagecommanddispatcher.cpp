@@ -572,7 +572,8 @@ void tst_PageCommandDispatcher::foreignFrameReachesNothing()
     QTest::mouseClick(
         m_pWidget->findChild<WebviewPC *>()->focusProxy(), Qt::LeftButton, {}, QPoint(150, 90));
     QTRY_COMPARE_WITH_TIMEOUT(refusals(), before + 1, 10000);
-    QVERIFY(logText().contains("jump address \"deredazi:imchat\" refused from a frame"));
+    QVERIFY(logText().contains(
+        "jump address \"deredazi:imchat\" refused from host \"localhost\" (http): from a frame"));
     QCOMPARE(catcher.delivered(), QStringList());
     QCOMPARE(toForm.size(), 0);
     QCOMPARE(WebTest::evalJs(page(), "replies.length").toInt(), 0);

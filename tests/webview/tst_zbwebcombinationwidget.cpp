@@ -285,8 +285,8 @@ void tst_ZBWebCombinationWidget::jumpUrlGoesToTheApplication()
     QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 15000);
     CustomEventCatcher catcher;
     QSignalSpy jumps(m_pWidget.get(), &ZBWebCombinationWidget::openJumpUrl);
-    m_pWidget->onOpenJumpUrl("https://a.test/x");
-    QCOMPARE(jumps.size(), 1);
+    WebTest::evalJs(view()->page(), "window.open('https://a.test/x'); 1");
+    QTRY_COMPARE(jumps.size(), 1);
     QCOMPARE(jumps.first().first().toString(), QString("https://a.test/x"));
     QCOMPARE(
         catcher.delivered(), QStringList {"CustomEvent(7, 1, 0, false, \"https://a.test/x\")"});
