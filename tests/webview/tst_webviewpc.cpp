@@ -39,6 +39,8 @@ private slots:
     void cookiesFollowTheDomainList();
     void ownOrigins_data();
     void ownOrigins();
+    void originsAsPagesWriteThem_data();
+    void originsAsPagesWriteThem();
     void permissionsOnlyForOwnOrigins_data();
     void permissionsOnlyForOwnOrigins();
     void sameUrlWhileLoadingIsDropped();
@@ -171,6 +173,48 @@ void tst_WebviewPC::ownOrigins()
     QFETCH(QString, origin);
     QFETCH(bool, own);
     QCOMPARE(OwnDomains::isOwnOrigin(QUrl(origin)), own);
+}
+
+void tst_WebviewPC::originsAsPagesWriteThem_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("origin");
+
+    QTest::addRow("path, query and fragment go") << "https://www.zembra.com/a/b?c=1#d"
+                                                 << "https://www.zembra.com";
+    QTest::addRow("the default port goes") << "https://www.zembra.com:443/"
+                                           << "https://www.zembra.com";
+    QTest::addRow("another port stays") << "http://localhost:8080/x"
+                                        << "http://localhost:8080";
+    QTest::addRow("user info goes") << "https://u:p@www.zembra.com/"
+                                    << "https://www.zembra.com";
+    QTest::addRow("host in lower case") << "https://WWW.Zembra.COM/"
+                                        << "https://www.zembra.com";
+    QTest::addRow("international host in its ASCII form")
+        << QStringLiteral("https://b\u00fccher.example/") << "https://xn--bcher-kva.example";
+    QTest::addRow("IPv6 host in brackets") << "http://[::1]:81/"
+                                           << "http://[::1]:81";
+    QTest::addRow("no host") << "file:///tmp/a.html"
+                             << "";
+    // The engine's own spelling of a page's origin.
+    QTest::addRow("a loaded page") << "page"
+                                   << "";
+}
+
+void tst_WebviewPC::originsAsPagesWriteThem()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, origin);
+
+    if (url == "page") {
+        auto view = makeView(false, false);
+        QVERIFY(view);
+        QVERIFY(loadAndWait(view.get(), m_server.url("/plain", "localhost")));
+        origin = WebTest::evalJs(view->page(), "location.origin").toString();
+        QVERIFY(!origin.isEmpty());
+        url = view->url().toString();
+    }
+    QCOMPARE(OwnDomains::originOf(QUrl(url)), origin);
 }
 
 void tst_WebviewPC::permissionsOnlyForOwnOrigins_data()
