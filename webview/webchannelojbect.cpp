@@ -36,6 +36,26 @@ window.KZApp = window.KZApp || {};
 window.KZApp.invoke = window.KZApp.invoke || invokeQT;
 )JS";
 
+// Appended when the client asks: tells it that the main frame has come to a
+// new document. Only the main frame has the channel; elsewhere it does nothing.
+const char kDocumentScript[] = R"JS(
+try {
+    qt.webChannelTransport.send(JSON.stringify({
+        type: 6, object: 'ztInvoke', id: 6, method: %1, args: []
+    }));
+} catch (e) {
+}
+)JS";
+
+int methodIndex(const QMetaObject *meta, const char *name)
+{
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        if (meta->method(i).name() == name)
+            return i;
+    }
+    return 0;
+}
+
 } // namespace
 
 WebChannelOjbect::WebChannelOjbect(QObject *parent)
@@ -47,17 +67,20 @@ WebChannelOjbect::~WebChannelOjbect() = default;
 
 int WebChannelOjbect::invokeMethodIndex() const
 {
-    const QMetaObject *meta = metaObject();
-    for (int i = 0; i < meta->methodCount(); ++i) {
-        if (meta->method(i).name() == "invoke")
-            return i;
-    }
-    return 0;
+    return methodIndex(metaObject(), "invoke");
 }
 
-QString WebChannelOjbect::bridgeScript(int invokeMethodIndex)
+int WebChannelOjbect::documentMethodIndex()
 {
-    return QString::fromLatin1(kBridgeScript).arg(invokeMethodIndex);
+    return methodIndex(&staticMetaObject, "documentCreated");
+}
+
+QString WebChannelOjbect::bridgeScript(int invokeMethodIndex, int documentMethodIndex)
+{
+    QString script = QString::fromLatin1(kBridgeScript).arg(invokeMethodIndex);
+    if (documentMethodIndex > 0)
+        script += QString::fromLatin1(kDocumentScript).arg(documentMethodIndex);
+    return script;
 }
 
 QString WebChannelOjbect::forDocument(const QString &token, const QString &script)
@@ -80,4 +103,10 @@ void WebChannelOjbect::invoke(
     const QString &msg, const QString &param, const QString &funID, const QString &token)
 {
     emit webChannelInvoke(msg, param, funID, token);
+}
+
+void WebChannelOjbect::documentCreated()
+{
+    if (m_documentListener)
+        m_documentListener();
 }

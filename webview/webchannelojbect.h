@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 // The client end of the page bridge, registered on each page's web channel as
 // "ztInvoke". Pages reach its invoke slot through the injected invokeQT.
 class WebChannelOjbect : public QObject
@@ -18,8 +20,18 @@ public:
     // the bridge script sends calls to that index directly.
     int invokeMethodIndex() const;
 
-    // The bridge script with the method index filled in.
-    static QString bridgeScript(int invokeMethodIndex);
+    // The index of documentCreated, counted the same way.
+    static int documentMethodIndex();
+    // Called for documentCreated: no signal, so that the channel's index of
+    // invoke stays what the bridge script was told.
+    void setDocumentListener(std::function<void()> listener)
+    {
+        m_documentListener = std::move(listener);
+    }
+
+    // The bridge script with the method index filled in; given the index of
+    // documentCreated too, each new main-frame document calls it first.
+    static QString bridgeScript(int invokeMethodIndex, int documentMethodIndex = 0);
     // The script made to run only in the document whose bridge token that is.
     static QString forDocument(const QString &token, const QString &script);
     // A script giving the main frame document's bridge token and its origin.
@@ -33,4 +45,10 @@ signals:
 public slots:
     void invoke(
         const QString &msg, const QString &param, const QString &funID, const QString &token);
+    // The main frame has come to a new document. Only the main frame's
+    // document can call; what it says is no more than that it is there.
+    void documentCreated();
+
+private:
+    std::function<void()> m_documentListener;
 };

@@ -97,6 +97,7 @@ bool WebviewPC::initialize(bool cookieDomainSelector, bool privateProfile, const
 
     auto *page = new ZBWebEnginePage(profile, this);
     m_pPage = page;
+    bridge->setDocumentListener([page] { page->mainFrameDocumentCreated(); });
     page->setRequestHeader(QByteArray(kClientHeader), clientHeaderValue());
     const QWebEnginePage::WebAction actions[] = {QWebEnginePage::Forward, QWebEnginePage::Back,
         QWebEnginePage::Reload, QWebEnginePage::Stop};
@@ -153,8 +154,8 @@ QWebEngineProfile *WebviewPC::setupProfile(
         Util::SystemInfo::setWebengineProfile(true);
     }
 
-    insertScript(
-        profile, QStringLiteral("zbcustom.js"), WebChannelOjbect::bridgeScript(invokeMethodIndex));
+    insertScript(profile, QStringLiteral("zbcustom.js"),
+        WebChannelOjbect::bridgeScript(invokeMethodIndex, WebChannelOjbect::documentMethodIndex()));
     insertScript(profile, QStringLiteral("kzclientinfo.js"), clientInfoScript);
     AppSchemeHandler::install(profile);
 

@@ -447,7 +447,7 @@ bool ZBWebCombinationWidget::pageMayCommand(
     else if (jump && jump->fromSubFrame)
         why = ": from a frame";
     else if (jump && jump->redirected)
-        why = ": after a redirect";
+        why = ": arrived while the page was navigating elsewhere";
     else if (jump && jump->initiator.isEmpty())
         why = ": started by no known origin";
     else if (jump && !OwnDomains::isOwnOrigin(jump->initiator))

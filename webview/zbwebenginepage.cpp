@@ -11,12 +11,18 @@ ZBWebEnginePage::ZBWebEnginePage(QWebEngineProfile *profile, QObject *parent)
     connect(m_pWatcher, &NavigationWatcher::mainFrameRequest, this,
         &ZBWebEnginePage::onMainFrameRequest);
     setUrlRequestInterceptor(m_pWatcher);
-    // A navigation starts before its request and ends in a commit (the URL
-    // changes) or in a load end without one.
+    // A navigation to another document is on its way from its request on,
+    // until the main frame comes to a document (mainFrameDocumentCreated) or
+    // the navigation ends without one (it fails or turns into a download) or
+    // a new one starts in its place. Neither a change of address (a fragment
+    // or pushState does that too) nor a load end that succeeds (the document
+    // still shown may end its own load meanwhile) tells it.
     const auto settled = [this] { m_bNavigationInFlight = false; };
     connect(this, &QWebEnginePage::loadStarted, this, settled);
-    connect(this, &QWebEnginePage::urlChanged, this, settled);
-    connect(this, &QWebEnginePage::loadFinished, this, settled);
+    connect(this, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        if (!ok)
+            m_bNavigationInFlight = false;
+    });
 }
 
 ZBWebEnginePage::~ZBWebEnginePage() = default;

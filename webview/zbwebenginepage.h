@@ -12,8 +12,9 @@ struct JumpOrigin
     QUrl initiator;
     // A frame navigated itself: it holds a document other than the page's.
     bool fromSubFrame = false;
-    // The address came as a server's redirect of the main frame's navigation
-    // to somewhere else.
+    // The address came while the main frame was on its way to another one:
+    // as a server's redirect of that navigation, or as a navigation started
+    // before it came to a document. Neither is told apart from the other.
     bool redirected = false;
 };
 
@@ -34,6 +35,9 @@ public:
     // The client's identifying header, which the page puts on its main
     // frame's requests itself (see RequestInterceptor).
     void setRequestHeader(const QByteArray &name, const QByteArray &value);
+    // Told by the bridge script: the main frame has come to a new document,
+    // also where the engine reports no change (a reload, the same address).
+    void mainFrameDocumentCreated() { m_bNavigationInFlight = false; }
     // Who started the app-scheme navigation whose signals are being emitted.
     const JumpOrigin &jumpOrigin() const { return m_jumpOrigin; }
 

@@ -91,6 +91,9 @@ private slots:
     void invokeAddressesGetTheirReply();
     void appSchemeLinksKeepTheDocument_data();
     void appSchemeLinksKeepTheDocument();
+    void linksWorkAfterADownload();
+    void linksWorkWhileThePageStillLoads_data();
+    void linksWorkWhileThePageStillLoads();
     void pushesReachOnlyOwnPages_data();
     void pushesReachOnlyOwnPages();
 
@@ -263,6 +266,9 @@ void tst_PageGate::redirectsIntoTheSchemeAreRefused_data()
     QTest::addRow("a link to a foreign server") << "link" << kForeignHost;
     QTest::addRow("a script navigation to a foreign server") << "script" << kForeignHost;
     QTest::addRow("a link to the client's own server") << "link" << kOwnHost;
+    // Moves within the document are no arrival of the next one.
+    QTest::addRow("a redirect held back while the page moves within itself")
+        << "held" << kForeignHost;
 }
 
 void tst_PageGate::redirectsIntoTheSchemeAreRefused()
@@ -275,18 +281,27 @@ void tst_PageGate::redirectsIntoTheSchemeAreRefused()
     CustomEventCatcher catcher;
     const int before = refusals();
     const QString target = m_server.url("/redirect", host);
-    if (how == "link")
-        clickLink(target);
-    else
+    if (how == "script") {
         js(QStringLiteral("location.href = %1; 1").arg(WebTest::jsString(target)));
+    } else if (how == "held") {
+        m_server.setReply("/redirect", TestHttpServer::Reply::Hang);
+        clickLink(target);
+        QTRY_COMPARE(m_server.requestsFor("/redirect").size(), 1);
+        js("location.hash = 'moved'; history.pushState({}, '', '?moved'); 1");
+        QTRY_VERIFY(view()->url().toString().endsWith("?moved"));
+        m_server.release("/redirect");
+    } else {
+        clickLink(target);
+    }
 
     QVERIFY(settled(before, catcher));
     QCOMPARE(catcher.delivered(), QStringList());
     QCOMPARE(refusals(), before + 1);
     QVERIFY(logText().contains("jump address \"deredazi:invoke\" refused from host \"localhost\" "
-                               "(http): after a redirect"));
+                               "(http): arrived while the page was navigating elsewhere"));
     QCOMPARE(m_server.requestsFor("/redirect").size(), 1);
-    QCOMPARE(view()->url().toString(), url);
+    QCOMPARE(view()->url().toString(),
+        how == "held" ? url.left(url.indexOf("/page")) + "/page?moved" : url);
     QCOMPARE(js("window.mark").toString(), QString("kept"));
     QCOMPARE(replies(), QString());
 }
@@ -472,6 +487,50 @@ void tst_PageGate::appSchemeLinksKeepTheDocument()
     m_pWidget->callbackFromClient(0, "keep", QJsonObject {{"remarkName", "Teacher"}});
     QTRY_COMPARE(replies(), QString(R"(keep|{"remarkName":"Teacher"}|0)"));
     QCOMPARE(view()->url().toString(), url);
+}
+
+void tst_PageGate::linksWorkWhileThePageStillLoads_data()
+{
+    QTest::addColumn<bool>("reload");
+
+    QTest::addRow("first load") << false;
+    QTest::addRow("after a reload") << true;
+}
+
+void tst_PageGate::linksWorkAfterADownload()
+{
+    m_server.setPage("/file.bin", "bytes", "application/octet-stream");
+    load(m_server.url("/page", kOwnHost));
+    clickLink(m_server.url("/file.bin", kOwnHost));
+    QTRY_COMPARE(m_server.requestsFor("/file.bin").size(), 1);
+    QTest::qWait(500);
+    CustomEventCatcher catcher;
+    const int before = refusals();
+    clickLink("deredazi://x/imchat?domain=1&id=5");
+    QTRY_COMPARE(catcher.seen(), QStringList {ev(5, 2, 5, false, "")});
+    QCOMPARE(refusals(), before);
+}
+
+void tst_PageGate::linksWorkWhileThePageStillLoads()
+{
+    QFETCH(bool, reload);
+
+    // An image that never comes keeps the page loading: the engine reports
+    // neither the load's end nor, after a reload, a changed address.
+    m_server.setPage("/loading", page("<img src='/held.png'>"));
+    m_server.setReply("/held.png", TestHttpServer::Reply::Hang);
+    m_pWidget->loadUrl(m_server.url("/loading", kOwnHost), false);
+    QTRY_COMPARE_WITH_TIMEOUT(js("window.mark").toString(), QString("kept"), 10000);
+    if (reload) {
+        js("window.mark = 'old'; location.reload(); 1");
+        QTRY_COMPARE_WITH_TIMEOUT(js("window.mark").toString(), QString("kept"), 10000);
+    }
+    CustomEventCatcher catcher;
+    const int before = refusals();
+    clickLink("deredazi://x/imchat?domain=1&id=5");
+    QTRY_COMPARE(catcher.seen(), QStringList {ev(5, 2, 5, false, "")});
+    QCOMPARE(refusals(), before);
+    m_server.release("/held.png");
 }
 
 void tst_PageGate::pushesReachOnlyOwnPages_data()
