@@ -97,7 +97,10 @@ bool WebviewPC::initialize(bool cookieDomainSelector, bool privateProfile, const
 
     auto *page = new ZBWebEnginePage(profile, this);
     m_pPage = page;
-    bridge->setDocumentListener([page] { page->mainFrameDocumentCreated(); });
+    bridge->setDocumentListener([guarded = QPointer<ZBWebEnginePage>(page)] {
+        if (guarded)
+            guarded->mainFrameDocumentCreated();
+    });
     page->setRequestHeader(QByteArray(kClientHeader), clientHeaderValue());
     const QWebEnginePage::WebAction actions[] = {QWebEnginePage::Forward, QWebEnginePage::Back,
         QWebEnginePage::Reload, QWebEnginePage::Stop};
