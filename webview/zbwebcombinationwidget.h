@@ -48,6 +48,8 @@ public:
     bool dispatchPageCommand(const QString &msg, const QString &param, const QString &funID);
     // Turns an address of the client's own URL schemes into commands; false
     // when it is not one. Callers have checked the page (see onOpenJumpUrl).
+    // No document asked here, so an "invoke" address gets no answer; those
+    // that pages open are answered through onOpenJumpUrl.
     bool handleAppSchemeUrl(const QString &url);
     // The "deredazi" commands; other addresses as parseAppSchemeUrl.
     bool handleDeredaziUrl(const QString &url);
