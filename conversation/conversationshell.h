@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include "shell/kinds.h"
 
@@ -36,6 +37,24 @@ public:
     // The page the content area shows (a FormMainTabType); -1 while there is
     // no content area.
     virtual int contentCurrentTab() { return -1; }
+
+    // What the conversation page asks of the left bar, the content area and
+    // the tray; nothing happens while no shell is installed.
+    // Whether the left bar exists; the page connects its unread totals and
+    // loads the conversations only then.
+    virtual bool hasLeftBar() { return false; }
+    // The conversation button's badge: the unread total of both lists.
+    virtual void leftBarUpdateUnreadMsgNum(uint msgNum) { Q_UNUSED(msgNum) }
+    // Selects a page as the user would; the left bar announces it.
+    virtual void leftBarUserSwitchTab(FormMainTabType tab) { Q_UNUSED(tab) }
+    // Switches the content area; true reloads a page that is already in front.
+    virtual void contentSwitchToTab(FormMainTabType tab, bool reloadIfCurrent)
+    {
+        Q_UNUSED(tab)
+        Q_UNUSED(reloadIfCurrent)
+    }
+    // The tray hears the unread total too (and keeps its own count).
+    virtual void trayUpdateUnreadMsgCount(uint msgNum) { Q_UNUSED(msgNum) }
 
 protected:
     ConversationShell() = default;

@@ -53,6 +53,8 @@ public:
     void setWindowMargins(const QMargins &margins);
     void setIconSize(const QSize &size);
     void setItemSpacing(int spacing);
+    // The narrowest the menu gets, however short its texts (100 by default).
+    void setMinWidth(int width) { m_nMinWidth = width; }
 
     // Root menus only: shows the menu at pos (parent coordinates for a menu in
     // a window, the screen's for a tool window); owner's resize closes it.

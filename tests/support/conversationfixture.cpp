@@ -44,11 +44,19 @@ ConversationKernel &ConversationKernel::recent(const QString &strKind, unsigned 
     return *this;
 }
 
+ConversationKernel &ConversationKernel::company(unsigned uId, const QString &strName)
+{
+    m_company = QJsonObject {{"id", double(uId)}, {"name", strName}};
+    return *this;
+}
+
 QByteArray ConversationKernel::json() const
 {
-    const QJsonObject root {{"self", QJsonObject {{"id", 10001}, {"name", "me"}, {"nick", "Me"}}},
+    QJsonObject root {{"self", QJsonObject {{"id", 10001}, {"name", "me"}, {"nick", "Me"}}},
         {"serverTime", 1000}, {"buddies", m_buddies}, {"groups", m_groups},
         {"officialAccounts", m_accounts}, {"recent", m_recent}};
+    if (!m_company.isEmpty())
+        root.insert(QStringLiteral("company"), m_company);
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
@@ -89,6 +97,17 @@ void FakeConversationShell::openJumpUrl(
                           .arg(url, boolText(withToken))
                           .arg(tab)
                           .arg(boolText(external)));
+}
+
+void FakeConversationShell::leftBarUserSwitchTab(FormMainTabType tab)
+{
+    m_lstCalls.append(QStringLiteral("leftBarUserSwitchTab(%1)").arg(tab));
+}
+
+void FakeConversationShell::contentSwitchToTab(FormMainTabType tab, bool reloadIfCurrent)
+{
+    m_lstCalls.append(
+        QStringLiteral("contentSwitchToTab(%1, %2)").arg(tab).arg(boolText(reloadIfCurrent)));
 }
 
 void FakeConversationShell::showMessageBox(

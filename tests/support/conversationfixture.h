@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -26,6 +27,8 @@ public:
     // kind: "buddy", "group", "oa" or "notify"; a last text adds a last message.
     ConversationKernel &recent(const QString &strKind, unsigned uId, unsigned uTime,
         unsigned uSticky = 0, const QString &strLastText = QString());
+    // The user's current organisation.
+    ConversationKernel &company(unsigned uId, const QString &strName);
 
     QByteArray json() const;
     // Replaces the stand-in's store; false (with a warning) when it refuses.
@@ -36,6 +39,7 @@ private:
     QJsonArray m_groups;
     QJsonArray m_accounts;
     QJsonArray m_recent;
+    QJsonObject m_company;
 };
 
 // The shell as the conversation subsystem sees it: a main window, the left
@@ -56,11 +60,20 @@ public:
         QWidget *pOwner, int buttonSet, const QString &title, const QString &content) override;
     int leftBarRememberedPage() override { return m_nLeftBarPage; }
     int contentCurrentTab() override { return m_nContentTab; }
+    bool hasLeftBar() override { return m_bLeftBar; }
+    void leftBarUpdateUnreadMsgNum(uint msgNum) override { m_lstBadge.append(msgNum); }
+    void leftBarUserSwitchTab(FormMainTabType tab) override;
+    void contentSwitchToTab(FormMainTabType tab, bool reloadIfCurrent) override;
+    void trayUpdateUnreadMsgCount(uint msgNum) override { m_lstTray.append(msgNum); }
 
     QPointer<QWidget> m_pMainForm;
     int m_nLeftBarPage = 4;
     int m_nContentTab = 4;
+    bool m_bLeftBar = true;
     QStringList m_lstCalls;
+    // Every total the left bar's badge and the tray were given, in order.
+    QList<uint> m_lstBadge;
+    QList<uint> m_lstTray;
 };
 
 // The conversation page's side of the lists: every call is written down;
