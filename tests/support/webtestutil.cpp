@@ -1,6 +1,8 @@
 #include "support/webtestutil.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
 
@@ -54,6 +56,36 @@ void setOwnDomains(const QStringList &first, const QStringList &second, const QS
     QString error;
     if (!Settings::instance()->loadJson(QJsonDocument(json).toJson(), &error))
         qFatal("test domains refused: %s", qPrintable(error));
+}
+
+QByteArray recordingPage(const QByteArray &body)
+{
+    return QByteArrayLiteral("<html><body style=\"margin:0\">") + body
+        + QByteArrayLiteral("<script>\nvar replies = []; var events = [];\n"
+                            "function callbackFromClient(id, data, code) "
+                            "{ replies.push([id, data, code]); }\n"
+                            "function fireEventFromClient(name, text) "
+                            "{ events.push([name, text]); }\n"
+                            "</script></body></html>");
+}
+
+bool invokeAndSync(QWebEnginePage *page, const QString &name, const QString &params,
+    const QString &id, int timeoutMs)
+{
+    evalJs(page,
+        QStringLiteral("invokeQT(%1, %2, %3); invokeQT('getVersion', '', 'sync'); 1")
+            .arg(jsString(name), jsString(params), jsString(id)));
+    const QString done = QStringLiteral(
+        "replies.some(function(r) { return r[0] == 'sync'; }) ? "
+        "(replies = replies.filter(function(r) { return r[0] != 'sync'; }), true) : false");
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        if (evalJs(page, done).toBool())
+            return true;
+        QTest::qWait(20);
+    }
+    return false;
 }
 
 } // namespace WebTest

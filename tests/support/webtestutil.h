@@ -21,4 +21,15 @@ QString jsString(const QString &text);
 void setOwnDomains(
     const QStringList &first, const QStringList &second, const QStringList &loopback);
 
+// A page of the client's that records what the client sends it: every
+// callbackFromClient in "replies" and every fireEventFromClient in "events",
+// each as an array of its arguments. body goes before the script.
+QByteArray recordingPage(const QByteArray &body = QByteArray());
+
+// Calls the bridge as a page script does (invokeQT), then asks for the
+// version; true once that answer is back, so every call before it has been
+// served. The page must record its replies as recordingPage does.
+bool invokeAndSync(QWebEnginePage *page, const QString &name, const QString &params,
+    const QString &id, int timeoutMs = 10000);
+
 } // namespace WebTest
