@@ -234,6 +234,12 @@ void FormConversation::loadRecentConversations()
     // conversation is asked for when the kernel has none yet.
     FormConversationItemList::loadRecentConversations(
         {m_pCourseList->list(), m_pMessageList->list()});
+    // In the lists' own order from the first paint (accounts and sticky rows
+    // first), not in the kernel's until the periodic sort 15 s later.
+    for (FormConversationItemList *pList : {m_pCourseList->list(), m_pMessageList->list()}) {
+        if (pList && pList->treeView())
+            pList->treeView()->requestSort(CommonTreeViewItem::kRootHandle, pList, true);
+    }
     setInnerTab(m_nInnerTab, false);
     m_pCourseList->updateEmptyPage();
     if (m_nInnerTab == InnerTabCourses)

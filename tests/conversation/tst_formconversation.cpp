@@ -279,6 +279,13 @@ void TestFormConversation::buildsFromKernelData()
     QCOMPARE(
         shownRows(courses()->list()), (QList<uint> {30001, 30002, 30003, 30004, 30005, 30006}));
     QCOMPARE(shownRows(messages()->list()), (QList<uint> {20001, 20002, 40001}));
+    // In the lists' order at once: the account (its priority is its id) above
+    // the friends the kernel gave first.
+    QCOMPARE(topRow(messages()->list(), ChatFrameOA, 40001), 40001u);
+    QCOMPARE(static_cast<ConversationItem *>(
+                 messages()->list()->treeView()->getFirstChildItem(CommonTreeViewItem::kRootHandle))
+                 ->getId(),
+        40001u);
     QCOMPARE(requestsNamed(QStringLiteral("RequestTgroupOperationUnreadMsgNum()")), 1);
     QVERIFY(!courses()->shownEmptyPage());
 
