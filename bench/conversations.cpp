@@ -5,7 +5,15 @@
 // page hands it to its list, which counts it unread, moves the row up, sorts
 // and announces the new total. Measured from the kernel's callback to the
 // list's return, against the kernel stand-in's own share of the same road.
-// Start-up is the time from the kernel's data to the lists' first layout.
+//
+// Start-up is the time from the kernel's data to the first paint with rows,
+// measured the same way for the two lists alone (conv.startup_ms) and for the
+// whole conversation page with its lists, heads, pager and chat area
+// (page.startup_ms), alternating, five times each; the lists alone stand as
+// the page holds them, one in front at a time at the size of its list pane.
+// Opening a chat is timed from a row's selection to the page painted with the
+// chat beside the list, against a bare QStackedWidget switching between the
+// same panels.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,16 +21,24 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStackedLayout>
+#include <QStackedWidget>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <vector>
 
+#include "chatframe/chatframemanager.h"
 #include "conversation/conversationitem.h"
 #include "conversation/conversationmessage.h"
+#include "conversation/formconversation.h"
 #include "conversation/formconversationitemlist.h"
+#include "conversation/formcourselist.h"
+#include "conversation/formmessagelist.h"
+#include "conversation/toolkitconversationshell.h"
 #include "kernel/kerneldriver.h"
 #include "toolkit/commontreeview.h"
 
@@ -87,6 +103,155 @@ double percentile(std::vector<double> values, double p)
     return values[size_t(p * double(values.size() - 1))];
 }
 
+// The shell as the main window gives it: a left bar, and the page itself as
+// the main form.
+class BenchShell : public ToolkitConversationShell
+{
+public:
+    BenchShell() { install(this); }
+    bool hasLeftBar() override { return true; }
+    QWidget *getMainForm() override { return m_pMainForm; }
+    int leftBarRememberedPage() override { return FormMainTabConversation; }
+    int contentCurrentTab() override { return FormMainTabConversation; }
+
+    QWidget *m_pMainForm = nullptr;
+};
+
+// Lays out the rows the first paint shows (the views' coarse relayout would
+// do it a moment later) and paints the window once.
+void paintWithRows(QWidget *pWindow, const QVector<FormConversationItemList *> &lists)
+{
+    for (FormConversationItemList *pList : lists)
+        pList->treeView()->requestRelayout(true);
+    pWindow->repaint();
+}
+
+// The two lists as the page holds them, one in front at a time, the one in
+// front as large as the page's list pane under its heads and tool bar.
+double listsStartupMs()
+{
+    QElapsedTimer timer;
+    timer.start();
+    QWidget host;
+    host.resize(240, 700 - 46 - 60);
+    auto *pLayout = new QStackedLayout(&host);
+    auto *pCourses = new FormConversationItemList(&host);
+    auto *pMessages = new FormConversationItemList(&host);
+    pMessages->setTypeMask(ChatFrameBuddy | ChatFrameOA | ChatFrameNotify);
+    pLayout->addWidget(pCourses);
+    pLayout->addWidget(pMessages);
+    FormConversationItemList::loadRecentConversations({pCourses, pMessages});
+    for (FormConversationItemList *pList : {pCourses, pMessages})
+        pList->treeView()->requestSort(CommonTreeViewItem::kRootHandle, pList, true);
+    host.show();
+    paintWithRows(&host, {pCourses, pMessages});
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double pageStartupMs()
+{
+    QElapsedTimer timer;
+    timer.start();
+    BenchShell shell;
+    ChatFrameManager manager(nullptr);
+    FormConversation page(&manager);
+    shell.m_pMainForm = &page;
+    page.resize(900, 700);
+    page.show();
+    paintWithRows(&page, {page.courseList()->list(), page.messageList()->list()});
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void startup(int nConversations)
+{
+    KernelDriver::reset();
+    std::vector<Conversation> conversations;
+    if (!KernelDriver::loadJson(userJson(nConversations, &conversations))) {
+        std::printf("kernel data refused\n");
+        return;
+    }
+    // Once each before measuring: the first widgets pay for fonts and styles.
+    listsStartupMs();
+    pageStartupMs();
+    std::vector<double> lists;
+    std::vector<double> pages;
+    for (int i = 0; i < 5; ++i) {
+        lists.push_back(listsStartupMs());
+        QCoreApplication::processEvents();
+        pages.push_back(pageStartupMs());
+        QCoreApplication::processEvents();
+    }
+    const double dLists = percentile(lists, 0.5);
+    const double dPage = percentile(pages, 0.5);
+    std::printf("figure: conv.startup_ms.%d %.1f ms\n", nConversations, dLists);
+    std::printf("figure: page.startup_ms.%d %.1f ms\n", nConversations, dPage);
+    std::printf("figure: page.startup_ratio.%d %.3f x\n", nConversations, dPage / dLists);
+    std::fflush(stdout);
+}
+
+// Selecting a row of the message list opens its chat beside the list; the
+// reference shows the same panels in a bare stacked widget.
+void openChat()
+{
+    constexpr int kChats = 50;
+    constexpr int kOpens = 400;
+    KernelDriver::reset();
+    std::vector<Conversation> conversations;
+    if (!KernelDriver::loadJson(userJson(1000, &conversations)))
+        return;
+    BenchShell shell;
+    ChatFrameManager manager(nullptr);
+    FormConversation page(&manager);
+    shell.m_pMainForm = &page;
+    page.resize(900, 700);
+    page.show();
+    FormConversationItemList *pList = page.messageList()->list();
+    std::vector<ConversationItem *> rows;
+    for (const Conversation &conversation : conversations) {
+        if (conversation.type != ChatFrameBuddy)
+            continue;
+        if (ConversationItem *pItem = pList->findItem(conversation.type, conversation.id))
+            rows.push_back(pItem);
+        if (int(rows.size()) == kChats)
+            break;
+    }
+    page.onMsgBtnClicked();
+    QCoreApplication::processEvents();
+
+    QStackedWidget stack;
+    stack.resize(660, 700);
+    for (int i = 0; i < kChats; ++i)
+        stack.addWidget(new ChatPanelBaseWidget(
+            FormMainTabConversation, ChatFrameBuddy, unsigned(i + 1), nullptr));
+    stack.show();
+    QCoreApplication::processEvents();
+
+    std::vector<double> opens;
+    std::vector<double> switches;
+    for (int i = 0; i < kOpens; ++i) {
+        const size_t k = size_t(i % kChats);
+        QElapsedTimer timer;
+        timer.start();
+        pList->treeView()->setSelectedItem(rows[k], true);
+        page.repaint();
+        opens.push_back(double(timer.nsecsElapsed()) / 1e6);
+
+        timer.restart();
+        stack.setCurrentIndex(int(k));
+        stack.repaint();
+        switches.push_back(double(timer.nsecsElapsed()) / 1e6);
+        // What the event loop does between two clicks.
+        QCoreApplication::processEvents();
+    }
+    std::printf("figure: page.open_chat_ms.median %.3f ms\n", percentile(opens, 0.5));
+    std::printf(
+        "figure: page.open_chat_ms.worst %.3f ms\n", *std::max_element(opens.begin(), opens.end()));
+    std::printf("figure: stack.switch_ms.median %.3f ms\n", percentile(switches, 0.5));
+    std::printf("figure: stack.switch_ms.worst %.3f ms\n",
+        *std::max_element(switches.begin(), switches.end()));
+    std::fflush(stdout);
+}
+
 void run(int nConversations)
 {
     KernelDriver::reset();
@@ -107,14 +272,11 @@ void run(int nConversations)
     host.show();
     QCoreApplication::processEvents();
 
-    QElapsedTimer startup;
-    startup.start();
     FormConversationItemList::loadRecentConversations({pCourses, pMessages});
     for (FormConversationItemList *pList : {pCourses, pMessages}) {
         pList->treeView()->requestSort(CommonTreeViewItem::kRootHandle, pList, true);
         pList->treeView()->requestRelayout(true);
     }
-    const double dStartupMs = double(startup.nsecsElapsed()) / 1e6;
 
     uint uLastTotal = 0;
     for (FormConversationItemList *pList : {pCourses, pMessages})
@@ -165,7 +327,6 @@ void run(int nConversations)
     std::printf("figure: conv.message_us.p99.%d %.1f us\n", nConversations, percentile(road, 0.99));
     std::printf("figure: conv.kernel_only_us.median.%d %.1f us\n", nConversations,
         percentile(kernelOnly, 0.5));
-    std::printf("figure: conv.startup_ms.%d %.1f ms\n", nConversations, dStartupMs);
     if (nMisplaced != 0)
         std::printf("warning: %d messages did not put their row on top\n", nMisplaced);
     std::fflush(stdout);
@@ -179,5 +340,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     run(1000);
     run(10000);
+    startup(1000);
+    startup(10000);
+    openChat();
     return 0;
 }
