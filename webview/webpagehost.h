@@ -24,7 +24,9 @@ class QWidget;
 // - Loading: loadUrl marks the page loaded; loadOnce loads only the first
 //   time; reloadOrLoad reloads what is loaded and loads otherwise.
 //
-// The host is a child of its widget and goes with it.
+// The host is a child of its widget and goes with it. It hears the features
+// library's instance that exists when it is made (the main window makes that
+// one before any page).
 class WebPageHost : public QObject
 {
     Q_OBJECT
