@@ -119,6 +119,10 @@ FormConversation::~FormConversation()
         disconnect(m_pMessageList, nullptr, this, nullptr);
     for (const PendingClose &pending : qAsConst(m_pendingCloses))
         disconnect(pending.connection);
+    for (const QMetaObject::Connection &connection : qAsConst(m_filterMenuConnections))
+        disconnect(connection);
+    if (m_pChatFrameManager)
+        disconnect(m_pChatFrameManager, nullptr, this, nullptr);
 }
 
 FormConversation *FormConversation::getInstance()

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 #include <QWidget>
 
 #include <cstdint>
@@ -193,4 +194,8 @@ private:
     int m_nFilterMenuId = 0;
     bool m_bFilterMenuShown = false;
     QHash<quint64, PendingClose> m_pendingCloses;
+    // The filter menus' connections to this page: a menu still open when the
+    // page goes closes while the page's widget base hides it, and must not
+    // call back into the half-destroyed page.
+    QVector<QMetaObject::Connection> m_filterMenuConnections;
 };

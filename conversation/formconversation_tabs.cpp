@@ -382,12 +382,18 @@ void FormConversation::showCourseFilterMenu()
     pMenu->addItem(CourseFilterCreated, entry(tr("My Created  (%1)"), counts.nCreated));
     pMenu->addItem(CourseFilterManaged, entry(tr("My Managed  (%1)"), counts.nManaged));
 
-    connect(pMenu, &ArrowMenu::onMenuItemClicked, this, [this](int menuId, int itemId) {
-        if (menuId == m_nFilterMenuId)
-            selectCourseFilter(itemId, true);
-    });
-    connect(
-        pMenu, &ArrowMenu::onMenuDestroy, this, [this, nMenuId] { onFilterMenuClosed(nMenuId); });
+    // Connections of menus that are gone have ended by themselves.
+    m_filterMenuConnections.erase(
+        std::remove_if(m_filterMenuConnections.begin(), m_filterMenuConnections.end(),
+            [](const QMetaObject::Connection &c) { return !c; }),
+        m_filterMenuConnections.end());
+    m_filterMenuConnections.append(
+        connect(pMenu, &ArrowMenu::onMenuItemClicked, this, [this](int menuId, int itemId) {
+            if (menuId == m_nFilterMenuId)
+                selectCourseFilter(itemId, true);
+        }));
+    m_filterMenuConnections.append(connect(
+        pMenu, &ArrowMenu::onMenuDestroy, this, [this, nMenuId] { onFilterMenuClosed(nMenuId); }));
     m_pDropdownIcon->setStyleSheet(QLatin1String(kDropdownOpen));
     pMenu->popupAtWidget(m_pCourseTopArea, false, QPoint(0, 0));
     m_bFilterMenuShown = true;

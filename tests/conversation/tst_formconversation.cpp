@@ -828,14 +828,15 @@ void TestFormConversation::menuShownFlagFollowsTheClosingPress()
     clickAt(pHeadText);
     QVERIFY(m_pPage->filterMenuId() != nId);
     QVERIFY(m_pPage->isFilterMenuShown());
-    ArrowMenu *pMenu = ArrowMenu::findMenu(m_pPage->filterMenuId());
+    QPointer<ArrowMenu> pMenu = ArrowMenu::findMenu(m_pPage->filterMenuId());
     QTRY_VERIFY(pMenu && pMenu->isVisible());
 
-    // Closed by a press on the head: that click only closes.
+    // Closed by a press on the head: that click only closes. (The closed
+    // menu may be gone once the press has been delivered.)
     nId = m_pPage->filterMenuId();
     QCursor::setPos(pWindow->mapToGlobal(inWindow));
     QTest::mousePress(pWindow, Qt::LeftButton, {}, inWindow);
-    QVERIFY(!pMenu->isVisible());
+    QVERIFY(!pMenu || !pMenu->isVisible());
     QVERIFY(m_pPage->isFilterMenuShown());
     QTest::mouseRelease(pWindow, Qt::LeftButton, {}, inWindow);
     QCOMPARE(m_pPage->filterMenuId(), nId);
