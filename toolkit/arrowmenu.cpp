@@ -578,14 +578,21 @@ bool ArrowMenu::eventFilter(QObject *watched, QEvent *event)
         handlePress(watched, static_cast<QMouseEvent *>(event));
         break;
     case QEvent::ApplicationDeactivate:
-    case QEvent::WindowDeactivate:
         if (!m_pParentMenu && isVisible()) {
             hide();
             closeTree();
         }
         break;
+    // Only the menu's own window counts: a menu that takes the activation
+    // deactivates the window that had it, which must not close the menu.
+    case QEvent::WindowDeactivate:
+        if (!m_pParentMenu && isVisible() && isOwnWindow(watched)) {
+            hide();
+            closeTree();
+        }
+        break;
     case QEvent::FocusOut:
-        if (m_bTopLevel && !m_pParentMenu && isVisible()) {
+        if (m_bTopLevel && !m_pParentMenu && isVisible() && isOwnWindow(watched)) {
             hide();
             closeTree();
         }
@@ -600,6 +607,13 @@ bool ArrowMenu::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return false;
+}
+
+bool ArrowMenu::isOwnWindow(const QObject *watched) const
+{
+    const QWidget *top = window();
+    return watched == this || watched == top
+        || (top->windowHandle() && watched == top->windowHandle());
 }
 
 void ArrowMenu::handlePress(QObject *watched, QMouseEvent *event)

@@ -114,6 +114,7 @@ private:
     void showPlaced();
     bool cursorInsideTree() const;
     bool cursorInside() const;
+    bool isOwnWindow(const QObject *watched) const;
     void handlePress(QObject *watched, QMouseEvent *event);
     void runClickRule();
     void trackHover();

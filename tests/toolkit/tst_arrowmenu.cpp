@@ -1,6 +1,7 @@
 // The arrow menu: sizes, placement and clamping, flips at the window's edges,
 // clicks through sub-menus, closing rules, the id registry, and what it shows.
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QScreen>
@@ -108,6 +109,7 @@ private slots:
     void subMenuKeepsToItsArea();
     void closesOnPressOutsideAndResize();
     void hoverModeClosesWhenLeft();
+    void topLevelMenuTakesTheActivation();
     void reusedIdKeepsNewEntry();
     void rendersFrameAndHighlight();
     void rendersIconsAndRedDot();
@@ -424,6 +426,27 @@ void TestArrowMenu::closesOnPressOutsideAndResize()
     QTRY_VERIFY(menu->isVisible());
     fixture.window.resize(640, 420);
     QCOMPARE(destroyedToo.count(), 1);
+    QTRY_VERIFY(!ArrowMenu::findMenu(id));
+}
+
+void TestArrowMenu::topLevelMenuTakesTheActivation()
+{
+    // Opened from the notification area while a window of the client is
+    // active: that window's deactivation is the menu's own doing.
+    Fixture fixture;
+    fixture.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+    const int id = ArrowMenu::createMenu(ArrowMenu::RightNoArrow, nullptr, true);
+    ArrowMenu *menu = ArrowMenu::findMenu(id);
+    menu->addItem(1, "Open");
+    menu->popup(QPoint(300, 200), nullptr);
+    QTRY_COMPARE(QApplication::activeWindow(), menu);
+    QTest::qWait(50);
+    QVERIFY(ArrowMenu::findMenu(id));
+    QVERIFY(menu->isVisible());
+
+    // Its own window losing the activation closes it.
+    fixture.window.activateWindow();
     QTRY_VERIFY(!ArrowMenu::findMenu(id));
 }
 
