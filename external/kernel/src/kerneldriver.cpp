@@ -543,4 +543,47 @@ void KernelDriver::watchedChange(bool bChanged)
         [&](IMessageWatchingOrWatchedObserver *p) { p->OnWatchedChange(info.get()); });
 }
 
+KernelChannelState KernelDriver::tgroupChannel(unsigned uGroupId)
+{
+    KernelChannelState state;
+    kzstub::TgroupObject *pGroup = store().group(uGroupId);
+    if (!pGroup || !pGroup->channel)
+        return state;
+    const kzstub::TgroupChannelObject &channel = *pGroup->channel;
+    state.bActive = channel.bActive;
+    state.uHostId = channel.uHostId;
+    state.uSelfId = channel.uSelfId;
+    state.iRecoverState = channel.iRecoverState;
+    state.bRecovering = channel.bRecovering;
+    state.iNetworkState = pGroup->avNetwork ? pGroup->avNetwork->iState : 0;
+    return state;
+}
+
+void KernelDriver::setTgroupChannel(unsigned uGroupId, const KernelChannelState &state)
+{
+    kzstub::TgroupObject *pGroup = store().group(uGroupId);
+    if (!pGroup)
+        return;
+    if (!pGroup->channel) {
+        pGroup->channel = Ref<kzstub::TgroupChannelObject>(new kzstub::TgroupChannelObject);
+        pGroup->channel->uGroupId = uGroupId;
+        pGroup->channel->board = Ref<kzstub::BoardContentObject>(new kzstub::BoardContentObject);
+    }
+    if (!pGroup->avNetwork)
+        pGroup->avNetwork = Ref<kzstub::AvNetworkObject>(new kzstub::AvNetworkObject);
+    kzstub::TgroupChannelObject &channel = *pGroup->channel;
+    channel.bActive = state.bActive;
+    channel.uHostId = state.uHostId;
+    channel.uSelfId = state.uSelfId;
+    channel.iRecoverState = state.iRecoverState;
+    channel.bRecovering = state.bRecovering;
+    pGroup->avNetwork->iState = state.iNetworkState;
+    const int iRecoverState = state.iRecoverState;
+    const int iNetworkState = state.iNetworkState;
+    fire<IMessageTgroupRecoverObserver>(
+        [=](IMessageTgroupRecoverObserver *p) { p->OnTgroupRecover3(uGroupId, iRecoverState); });
+    fire<IMessageTgroupRecoverObserver>(
+        [=](IMessageTgroupRecoverObserver *p) { p->OnTgroupRecover4(uGroupId, iNetworkState); });
+}
+
 } // namespace kz

@@ -206,7 +206,7 @@ public:
 
 namespace kz {
 
-// The network quality of an audio/video channel; 4 is poor.
+// The network state of an audio/video channel; 4 while its media is connected.
 class IAvChannelNetwork : public IUnknown
 {
     KZ_INTERFACE(IAvChannelNetwork, 0x210)

@@ -79,6 +79,17 @@ struct KernelMessageSpec
     QMap<int, QVariant> extras; // IChatMsgExtra fields: texts or integers
 };
 
+// What a group's class channel tells the client, as setTgroupChannel sets it.
+struct KernelChannelState
+{
+    bool bActive = false; // the user is in this channel's live session
+    unsigned uHostId = 0;
+    unsigned uSelfId = 0;
+    int iRecoverState = 0; // 3: the channel is being restored
+    bool bRecovering = false;
+    int iNetworkState = 0; // the class media's network state; 4 while connected
+};
+
 class KernelDriver
 {
 public:
@@ -186,6 +197,12 @@ public:
     static void removeTgroupMember(unsigned uGroupId, unsigned uMemberId);
     static void startTgroupSession(unsigned uGroupId);
     static void endTgroupSession(unsigned uGroupId, unsigned uReason = 0);
+    // The group's class channel as it stands (all zero without one).
+    static KernelChannelState tgroupChannel(unsigned uGroupId);
+    // Changes a known group's channel at run time, making it when missing,
+    // then fires OnTgroupRecover3 (with the recover state) and
+    // OnTgroupRecover4 (with the network state). Unknown groups: nothing.
+    static void setTgroupChannel(unsigned uGroupId, const KernelChannelState &state);
 
     // Run-time changes of a group the user is in, each stored and announced.
     // Roles 0 to 4 (member, administrator, owner, teacher, assistant) make the
