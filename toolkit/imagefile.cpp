@@ -1,7 +1,9 @@
 #include "toolkit/imagefile.h"
 
+#include <QHash>
 #include <QImageReader>
 #include <QMimeDatabase>
+#include <QMutex>
 
 namespace {
 
@@ -17,8 +19,18 @@ qint64 pixelCount(const QSize &size)
 QString imageFormatOfFile(const QString &path)
 {
     const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent);
-    const QStringList suffixes = type.suffixes();
-    return suffixes.isEmpty() ? QString() : suffixes.first();
+    // A type's suffixes are read from its definition file each time they are
+    // asked for, which costs about as much as decoding an avatar: each type's
+    // first one is kept.
+    static QMutex mutex;
+    static QHash<QString, QString> firstSuffixes;
+    QMutexLocker locker(&mutex);
+    auto it = firstSuffixes.constFind(type.name());
+    if (it == firstSuffixes.constEnd()) {
+        const QStringList suffixes = type.suffixes();
+        it = firstSuffixes.insert(type.name(), suffixes.isEmpty() ? QString() : suffixes.first());
+    }
+    return it.value();
 }
 
 QSize imageSizeOfFile(const QString &path)
@@ -49,10 +61,10 @@ bool exceedsPixelBudget(const QSize &size, const QSize &limit)
 
 QPixmap loadScaledPixmap(const QString &path, const QSize &limit)
 {
-    const QSize size = imageSizeOfFile(path);
+    const QByteArray format = imageFormatOfFile(path).toLatin1();
+    const QSize size = format.isEmpty() ? QSize(-1, -1) : QImageReader(path, format).size();
     if (!size.isValid() || size.isEmpty())
         return QPixmap();
-    const QByteArray format = imageFormatOfFile(path).toLatin1();
     if (!exceedsPixelBudget(size, limit))
         return QPixmap(path, format.constData());
 

@@ -36,6 +36,7 @@ private slots:
     void factoryLoad_data();
     void factoryLoad();
     void unreadableFiles();
+    void fileWrittenAnewIsReadAnew();
     void fitImageSize_data();
     void fitImageSize();
     void pixelBudget_data();
@@ -86,6 +87,23 @@ void TestImageLoading::unreadableFiles()
         QCOMPARE(imageSizeOfFile(path), QSize(-1, -1));
         QVERIFY(PixmapFactory::instance()->loadPixmap(path).isNull());
     }
+}
+
+void TestImageLoading::fileWrittenAnewIsReadAnew()
+{
+    const QString path = writeTestImage(m_dir.filePath("state.png"), {20, 20}, Qt::red);
+    const QPixmap first = PixmapFactory::instance()->loadPixmap(path);
+    QCOMPARE(PixmapFactory::instance()->loadPixmap(path).cacheKey(), first.cacheKey());
+    QCOMPARE(PixmapFactory::makeRoundPixmap(first, QSize(16, 16), 1.0).cacheKey(),
+        PixmapFactory::makeRoundPixmap(first, QSize(16, 16), 1.0).cacheKey());
+
+    // The same file written anew is read anew. (Qt's own pixmap cache, under
+    // the direct load, tells files apart by size and modification second.)
+    writeTestImage(path, {21, 21}, Qt::blue);
+    const QPixmap second = PixmapFactory::instance()->loadPixmap(path);
+    QVERIFY(pixelIs(second.toImage(), 10, 10, Qt::blue));
+    QVERIFY(pixelIs(
+        PixmapFactory::makeRoundPixmap(second, QSize(16, 16), 1.0).toImage(), 8, 8, Qt::blue));
 }
 
 void TestImageLoading::fitImageSize_data()
