@@ -14,6 +14,7 @@
 #include "shell/formtraymsgitemdata.h"
 #include "shell/winsystrayhelper.h"
 #include "toolkit/commontreeview.h"
+#include "toolkit/commontreeviewitemwidgetpool.h"
 #include "toolkit/dpiborderimagewidget.h"
 #include "toolkit/platformlabel.h"
 
@@ -112,6 +113,10 @@ FormTrayMessagebox::FormTrayMessagebox(QWidget *parent)
     m_pIgnore->setText(translate("忽略全部"));
     pShadowLayout->addWidget(m_pIgnore);
 
+    // The list is emptied and filled at every showing: the view's pooled row
+    // widgets stay for the next one instead of going with the last row.
+    FormTrayMsgItemData::widgetPool().addRef(m_pTreeView);
+
     connect(m_pTreeView, &CommonTreeView::onTreeViewItemSelected, this,
         &FormTrayMessagebox::onTreeViewItemSelected);
     connect(m_pIgnore, &PlatformLabelNormal::clicked, this, &FormTrayMessagebox::notifyIgnore);
@@ -121,6 +126,8 @@ FormTrayMessagebox::FormTrayMessagebox(QWidget *parent)
 FormTrayMessagebox::~FormTrayMessagebox()
 {
     stopHideCheck();
+    m_pTreeView->clear();
+    FormTrayMsgItemData::widgetPool().release(m_pTreeView);
 }
 
 void FormTrayMessagebox::showPopup()

@@ -52,3 +52,8 @@ void FormTrayMsgItem::setData(const QString &avatarPath, const QString &title,
     if (atMe)
         m_pAtMe->setText(tr("atMe"));
 }
+
+bool FormTrayMsgItem::shows(const QString &avatarPath, const QString &title) const
+{
+    return m_pAvatar->imagePath() == avatarPath && m_pTitle->text() == title;
+}

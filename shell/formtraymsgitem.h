@@ -21,6 +21,9 @@ public:
     void setData(const QString &avatarPath, const QString &title, const QString &countText,
         bool atMe, MessageType kind);
 
+    // Whether the row shows that avatar and title now.
+    bool shows(const QString &avatarPath, const QString &title) const;
+
     CommonRoundHeader *avatar() const { return m_pAvatar; }
     PlatformElidedLabelNormal *titleLabel() const { return m_pTitle; }
     PlatformLabelNormal *atMeLabel() const { return m_pAtMe; }

@@ -4,6 +4,8 @@
 #include "shell/formtraymsgitem.h"
 #include "toolkit/commontreeviewitemwidgetpool.h"
 
+#include <QVector>
+
 namespace {
 
 struct RowLook
@@ -83,17 +85,30 @@ int FormTrayMsgItemData::getItemHeight()
 QWidget *FormTrayMsgItemData::createItemWidget()
 {
     QWidget *pView = getViewWidget();
+    const RowLook look = rowLook(m_eKind, m_uId);
+    // The list is filled anew at each showing, mostly with the same senders:
+    // a cached row that shows this sender already is taken first, so that
+    // neither its avatar nor its texts are made again.
     FormTrayMsgItem *pRow = nullptr;
+    QVector<FormTrayMsgItem *> others;
     while (QWidget *pWidget = widgetPool().takeWidget(pView)) {
-        pRow = qobject_cast<FormTrayMsgItem *>(pWidget);
-        if (pRow)
+        auto *pCached = qobject_cast<FormTrayMsgItem *>(pWidget);
+        if (!pCached) {
+            pWidget->setParent(nullptr);
+            delete pWidget;
+        } else if (pCached->shows(look.strAvatar, look.strTitle)) {
+            pRow = pCached;
             break;
-        pWidget->setParent(nullptr);
-        delete pWidget;
+        } else {
+            others.append(pCached);
+        }
     }
+    if (!pRow && !others.isEmpty())
+        pRow = others.takeFirst();
+    for (FormTrayMsgItem *pOther : qAsConst(others))
+        widgetPool().putWidget(pView, pOther);
     if (!pRow)
         pRow = new FormTrayMsgItem(pView);
-    const RowLook look = rowLook(m_eKind, m_uId);
     pRow->setData(look.strAvatar, look.strTitle, countText(m_uCount), m_bAtMe, m_eKind);
     return pRow;
 }

@@ -57,6 +57,7 @@ private slots:
     void rows_data();
     void rows();
     void rowsAreRebuiltOnlyWhenShown();
+    void rowsKeepTheirWidgetsAcrossShowings();
     void clicksAndIgnore();
     void hideCheck();
     void placement_data();
@@ -202,6 +203,31 @@ void tst_FormTrayMessagebox::rowsAreRebuiltOnlyWhenShown()
         m_pPopup->treeView()->getFirstChildItem(CommonTreeViewItem::kRootHandle)->getItemWidget());
     QVERIFY(pRow);
     QCOMPARE(pRow->avatar()->imagePath(), UtilAvatar::userFaceLocalPath(20002, 200));
+}
+
+void tst_FormTrayMessagebox::rowsKeepTheirWidgetsAcrossShowings()
+{
+    addAll({{0, 20001, 1}, {0, 20002, 1}, {6, 30001, 2}, {8, 40001, 1}});
+    auto widgetsBySender = [this] {
+        QMap<unsigned, QWidget *> widgets;
+        CommonTreeView *pView = m_pPopup->treeView();
+        for (CommonTreeViewItem *pItem = pView->getFirstChildItem(CommonTreeViewItem::kRootHandle);
+             pItem; pItem = pView->getNextItem(pItem, false, false))
+            widgets.insert(static_cast<FormTrayMsgItemData *>(pItem)->id(), pItem->getItemWidget());
+        return widgets;
+    };
+    m_pPopup->showPopup();
+    const QMap<unsigned, QWidget *> first = widgetsBySender();
+    QCOMPARE(first.size(), 4);
+    m_pPopup->hidePopup(true);
+
+    // Shown again with one more message: each sender keeps its row widget,
+    // so its avatar is not loaded again.
+    addAll({{0, 20002, 1}});
+    m_pPopup->showPopup();
+    QCOMPARE(widgetsBySender(), first);
+    const auto *pRow = qobject_cast<FormTrayMsgItem *>(first.value(20002));
+    QCOMPARE(pRow->countLabel()->text(), QStringLiteral("(2)"));
 }
 
 void tst_FormTrayMessagebox::clicksAndIgnore()
