@@ -40,6 +40,13 @@ qint64 monotonicNow()
     return clock.elapsed();
 }
 
+bool isMediaLost(ITgroupChannel *pChannel)
+{
+    kz::IAvChannelNetwork *pNetwork
+        = Util::Data::getAvNetwork(kAvKindClass, pChannel->GetTgroupID());
+    return pNetwork && pNetwork->GetNetworkState() != kNetworkStateGood;
+}
+
 // The translations carry the number's place; without one the key shows as
 // it stands.
 QString withNumber(const QString &text, int number)
@@ -235,10 +242,7 @@ void FormErrorHint::updateState()
     } else if (pChannel && pChannel->GetRecoverState() == kRecoverStateRestoring) {
         stopCounter();
         m_eState = StateChannelRecovering;
-    } else if (kz::IAvChannelNetwork *pNetwork = pChannel && m_bMediaCheck
-                   ? Util::Data::getAvNetwork(kAvKindClass, pChannel->GetTgroupID())
-                   : nullptr;
-               pNetwork && pNetwork->GetNetworkState() != kNetworkStateGood) {
+    } else if (pChannel && m_bMediaCheck && isMediaLost(pChannel)) {
         m_eState = StateMediaReconnecting;
         if (ePrevious != StateMediaReconnecting)
             restartCounter();

@@ -132,13 +132,15 @@ FormTrayMessagebox::~FormTrayMessagebox()
 
 void FormTrayMessagebox::showPopup()
 {
-    if (!isVisible()) {
+    const bool bWasHidden = !isVisible();
+    if (bWasHidden) {
         refreshItems();
         placeNearCursor();
     }
     show();
     // The rows are there at once rather than at the view's next relayout.
-    m_pTreeView->requestRelayout(true);
+    if (bWasHidden)
+        m_pTreeView->requestRelayout(true);
 }
 
 void FormTrayMessagebox::hidePopup(bool immediately)

@@ -134,6 +134,8 @@ void tst_FormTrayMessagebox::rows_data()
     QTest::addRow("notices sum into one last row")
         << Adds {{4, 1, 2}, {0, 20001, 1}, {7, kNotifyChatId, 5}, {11, 9, 4}}
         << Rows {{0, 20001, QString(), "(1)", false}, {7, 0, "Group Notification", "(11)", false}};
+    QTest::addRow("notices past any count") << Adds {{7, kNotifyChatId, 4294967295u}, {4, 1, 5}}
+                                            << Rows {{7, 0, "Group Notification", "(99+)", false}};
     QTest::addRow("a hundred is 99+")
         << Adds {{0, 20001, 100}} << Rows {{0, 20001, QString(), "(99+)", false}};
     QTest::addRow("ninety-nine is shown")

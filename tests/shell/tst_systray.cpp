@@ -169,6 +169,7 @@ private slots:
     void flashAlternatesAvatarAndEmpty();
     void newSenderFlashesThoughTheHandleIsReused();
     void avatarIsDecodedOncePerSender();
+    void undecodableFaceShowsTheKindsPicture();
     void toolTip_data();
     void toolTip();
     void toolTipKeptWhileTheIconIsMissing();
@@ -263,6 +264,8 @@ void tst_SysTray::addUnread_data()
         << Adds {{7, kNotifyChatId, 1, kGroup}, {7, kNotifyChatId, 1, kAtMeGroup},
                {7, kNotifyChatId, 1, kGroup}}
         << Entries {{7, kNotifyChatId, 2, false, kGroup}, {7, kNotifyChatId, 1, false, kAtMeGroup}};
+    QTest::addRow("a count at the top stays there") << Adds {{0, kBuddy, 4294967295u, 0},
+        {0, kBuddy, 1, 0}} << Entries {{0, kBuddy, 4294967295u, false, 0}};
     QTest::addRow("other kinds carry no mark") << Adds {{4, 7, 2, 0},
         {8, kAccount, 1, 0}} << Entries {{8, kAccount, 1, false, 0}, {4, 7, 2, false, 0}};
 }
@@ -474,6 +477,21 @@ void tst_SysTray::avatarIsDecodedOncePerSender()
     SysTrayHelper::getInstance()->addUnread(MessageTypeBuddy, kOtherBuddy, 1);
     SysTrayHelper::getInstance()->addUnread(MessageTypeBuddy, kBuddy, 1);
     QCOMPARE(iconImage(m_pTray->iconData().hIcon), first);
+}
+
+void tst_SysTray::undecodableFaceShowsTheKindsPicture()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile face(folder.filePath(QStringLiteral("user_%1.png").arg(kBuddy)));
+    QVERIFY(face.open(QIODevice::WriteOnly));
+    face.write("\x89PNG, cut short");
+    face.close();
+    KernelDriver::setAvatarFolder(folder.path());
+    QCOMPARE(UtilAvatar::userFaceLocalPath(kBuddy, 200), face.fileName());
+
+    SysTrayHelper::getInstance()->addUnread(MessageTypeBuddy, kBuddy, 1);
+    QCOMPARE(iconImage(m_pTray->iconData().hIcon), roundImage(":/res/avatar/avatar_user_36.png"));
 }
 
 void tst_SysTray::toolTip_data()
