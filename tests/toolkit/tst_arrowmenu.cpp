@@ -191,9 +191,11 @@ void TestArrowMenu::itemsAndIds()
 
     ArrowMenu::destroyMenu(424242);
     menu->setItemEnabled(99, false);
-    ArrowMenu::destroyMenu(sub->menuId());
+    // The sub-menu is deleted once the deferred deletes run: keep its id.
+    const int subId = sub->menuId();
+    ArrowMenu::destroyMenu(subId);
     QTRY_VERIFY(!ArrowMenu::findMenu(first));
-    QVERIFY(!ArrowMenu::findMenu(sub->menuId()));
+    QVERIFY(!ArrowMenu::findMenu(subId));
     ArrowMenu::destroyMenu(second);
     QTRY_VERIFY(!ArrowMenu::findMenu(second));
 }

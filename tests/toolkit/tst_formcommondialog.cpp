@@ -174,13 +174,13 @@ void tst_FormCommonDialog::modalBlocksTheOwner()
 void tst_FormCommonDialog::forwardsToTheClient()
 {
     FormCommonDialog dialog(nullptr, true);
-    QEvent early(QEvent::Type(FormCommonDialog::kForwardedEventType));
+    QEvent early {QEvent::Type(FormCommonDialog::kForwardedEventType)};
     QCoreApplication::sendEvent(&dialog, &early); // no client yet: dropped
 
     auto *client = new Client;
     dialog.setClientWidget(client);
     QCOMPARE(client->parentWidget(), dialog.findChild<QWidget *>("client"));
-    QEvent event(QEvent::Type(FormCommonDialog::kForwardedEventType));
+    QEvent event {QEvent::Type(FormCommonDialog::kForwardedEventType)};
     QCoreApplication::sendEvent(&dialog, &event);
     QCOMPARE(client->forwarded, 1);
     QVERIFY(!client->spontaneous);
