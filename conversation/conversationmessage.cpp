@@ -40,7 +40,8 @@ void ConversationMessage::init()
     if (!kz::UtilKzBase::getDataCenter())
         return;
 
-    kz::scoped_refptr<IMessageBuddy> pBuddy = kz::UtilKzBase::getMessageBuddy();
+    m_pBuddy = kz::UtilKzBase::getMessageBuddy();
+    IMessageBuddy *pBuddy = m_pBuddy.get();
     if (!pBuddy)
         return;
     pBuddy->AddBuddyHistoryChatObserver(this);
@@ -50,17 +51,17 @@ void ConversationMessage::init()
     pBuddy->AddBuddyMultiterminalSyncObserver(this);
     pBuddy->AddBuddyChatRecallObserver(this);
     pBuddy->AddBuddyUnreadMsgNumObserver(this);
-    pBuddy.reset();
 
-    kz::scoped_refptr<IMessageUserInfo> pUserInfo = kz::UtilKzBase::getMessageUserInfo();
+    m_pUserInfo = kz::UtilKzBase::getMessageUserInfo();
+    IMessageUserInfo *pUserInfo = m_pUserInfo.get();
     if (!pUserInfo)
         return;
     pUserInfo->AddUserInfoObserver(this);
     pUserInfo->AddMuteGroupObserver(this);
     pUserInfo->AddStickySessionObserver(this);
-    pUserInfo.reset();
 
-    kz::scoped_refptr<IMessageTgroup> pTgroup = kz::UtilKzBase::getMessageTgroup();
+    m_pTgroup = kz::UtilKzBase::getMessageTgroup();
+    IMessageTgroup *pTgroup = m_pTgroup.get();
     if (!pTgroup)
         return;
     pTgroup->AddTgroupRecentObserver(this);
@@ -81,20 +82,38 @@ void ConversationMessage::init()
     pTgroup->AddTgroupAtMsgObserver(this);
     pTgroup->AddTgroupOperationMessageObserver(this);
     pTgroup->AddTgroupAuthorityObserver(this);
-    pTgroup.reset();
 
-    kz::scoped_refptr<IMessageOfficialAccount> pOA = kz::UtilKzBase::getMessageOfficialAccount();
+    m_pOA = kz::UtilKzBase::getMessageOfficialAccount();
+    IMessageOfficialAccount *pOA = m_pOA.get();
     if (!pOA)
         return;
     pOA->AddOARecentObserver(this);
     pOA->AddOASettingObserver(this);
 }
 
-// Every service is asked on its own: whatever registration got through,
-// nothing of it may outlive the hub.
+namespace {
+
+// The service held since registration, taken out of its holder; else the one
+// the kernel hands out now.
+template<class Service>
+kz::scoped_refptr<Service> registeredOrCurrent(
+    kz::scoped_refptr<Service> &pRegistered, kz::scoped_refptr<Service> (*current)())
+{
+    kz::scoped_refptr<Service> pService;
+    pService.swap(pRegistered);
+    return pService ? pService : current();
+}
+
+} // namespace
+
+// Each block removes from the service it registered with, or else (nothing
+// got through there) from the one the kernel hands out now: whatever
+// registration got through, nothing of it may outlive the hub.
 void ConversationMessage::uninit()
 {
-    if (kz::scoped_refptr<IMessageBuddy> pBuddy = kz::UtilKzBase::getMessageBuddy()) {
+    using Kernel = kz::UtilKzBase;
+    if (kz::scoped_refptr<IMessageBuddy> pBuddy
+        = registeredOrCurrent(m_pBuddy, &Kernel::getMessageBuddy)) {
         pBuddy->RemoveBuddyHistoryChatObserver(this);
         pBuddy->RemoveBuddyChatObserver(this);
         pBuddy->RemoveBuddyUpdateObserver(this);
@@ -103,12 +122,14 @@ void ConversationMessage::uninit()
         pBuddy->RemoveBuddyChatRecallObserver(this);
         pBuddy->RemoveBuddyUnreadMsgNumObserver(this);
     }
-    if (kz::scoped_refptr<IMessageUserInfo> pUserInfo = kz::UtilKzBase::getMessageUserInfo()) {
+    if (kz::scoped_refptr<IMessageUserInfo> pUserInfo
+        = registeredOrCurrent(m_pUserInfo, &Kernel::getMessageUserInfo)) {
         pUserInfo->RemoveUserInfoObserver(this);
         pUserInfo->RemoveMuteGroupObserver(this);
         pUserInfo->RemoveStickySessionObserver(this);
     }
-    if (kz::scoped_refptr<IMessageTgroup> pTgroup = kz::UtilKzBase::getMessageTgroup()) {
+    if (kz::scoped_refptr<IMessageTgroup> pTgroup
+        = registeredOrCurrent(m_pTgroup, &Kernel::getMessageTgroup)) {
         pTgroup->RemoveTgroupRecentObserver(this);
         pTgroup->RemoveTgroupListObserver(this);
         pTgroup->RemoveTgroupMemberShipObserver(this);
@@ -129,7 +150,7 @@ void ConversationMessage::uninit()
         pTgroup->RemoveTgroupAuthorityObserver(this);
     }
     if (kz::scoped_refptr<IMessageOfficialAccount> pOA
-        = kz::UtilKzBase::getMessageOfficialAccount()) {
+        = registeredOrCurrent(m_pOA, &Kernel::getMessageOfficialAccount)) {
         pOA->RemoveOARecentObserver(this);
         pOA->RemoveOASettingObserver(this);
     }

@@ -187,5 +187,13 @@ private:
         uint uGroupId, unsigned short usResult, const char *lpText1, const char *lpText2);
     static bool isMyself(unsigned uUserId);
 
+    // The services the observers were registered with, kept until the
+    // observers are removed from them: a service may be gone from the kernel's
+    // getters by then while still holding the registrations.
+    kz::scoped_refptr<IMessageBuddy> m_pBuddy;
+    kz::scoped_refptr<IMessageUserInfo> m_pUserInfo;
+    kz::scoped_refptr<IMessageTgroup> m_pTgroup;
+    kz::scoped_refptr<IMessageOfficialAccount> m_pOA;
+
     Q_DISABLE_COPY(ConversationMessage)
 };

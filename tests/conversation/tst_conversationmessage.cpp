@@ -155,6 +155,8 @@ private slots:
     void withoutDataCentreRegistersNothing();
     void missingServiceSkipsItsBlock_data();
     void missingServiceSkipsItsBlock();
+    void serviceGoneAtDestructionKeepsNoObserver_data();
+    void serviceGoneAtDestructionKeepsNoObserver();
 
     void callbacks_data();
     void callbacks();
@@ -249,6 +251,37 @@ void tst_ConversationMessage::missingServiceSkipsItsBlock()
     pHub.reset();
     QCOMPARE(KernelDriver::observerLog(), prefixed("remove", removes));
     QCOMPARE(KernelDriver::observerCount(), 0);
+}
+
+void tst_ConversationMessage::serviceGoneAtDestructionKeepsNoObserver_data()
+{
+    QTest::addColumn<KernelService>("gone");
+    QTest::addRow("buddy") << KernelService::Buddy;
+    QTest::addRow("user information") << KernelService::UserInfo;
+    QTest::addRow("group") << KernelService::Tgroup;
+    QTest::addRow("official account") << KernelService::OfficialAccount;
+}
+
+// The kernel stops handing out a service the hub registered with: the hub
+// still removes its observers from it, or a later callback reaches a deleted
+// hub.
+void tst_ConversationMessage::serviceGoneAtDestructionKeepsNoObserver()
+{
+    QFETCH(KernelService, gone);
+    auto pHub = std::make_unique<ConversationMessage>();
+    QCOMPARE(KernelDriver::observerCount(), 30);
+    KernelDriver::setServiceEnabled(gone, false);
+    KernelDriver::clearObserverEvents();
+    pHub.reset();
+    QCOMPARE(KernelDriver::observerLog(),
+        prefixed("remove", kBuddyBlock + kUserInfoBlock + kTgroupBlock + kOABlock));
+    QCOMPARE(KernelDriver::observerCount(), 0);
+
+    KernelDriver::setServiceEnabled(gone, true);
+    KernelDriver::setTgroupOperationUnread(3);
+    KernelDriver::stickySession(KernelChatBuddy, 5);
+    KernelDriver::setBuddyUnread(5, 2);
+    QCoreApplication::processEvents();
 }
 
 void tst_ConversationMessage::callbacks_data()
