@@ -35,15 +35,33 @@ int probeFonts(int argc, char **argv)
     auto *customReset = new PlatformElidedLabelCustom(&window);
     auto *button = new PlatformPushButtonBig(&window);
     auto *check = new PlatformCheckBoxCustom(&window);
-    for (QWidget *w : std::initializer_list<QWidget *> {
-             big, big2, bigSheet, elidedBig2, custom, customReset, button, check})
+    // Sheets that name a font size: the style-sheet engine sets that size as
+    // it polishes the control on show, and again when a sheet changes later.
+    auto *bigSized = new PlatformLabelBig(&window);
+    auto *elidedSized = new PlatformElidedLabelBig2(&window);
+    auto *buttonSized = new PlatformPushButtonBig(&window);
+    auto *checkSized = new PlatformCheckBoxBig(&window);
+    auto *customSized = new PlatformElidedLabelCustom(&window);
+    auto *sizedLater = new PlatformLabelBig(&window);
+    for (QWidget *w :
+        std::initializer_list<QWidget *> {big, big2, bigSheet, elidedBig2, custom, customReset,
+            button, check, bigSized, elidedSized, buttonSized, checkSized, customSized, sizedLater})
         layout->addWidget(w);
     bigSheet->setStyleSheet(QStringLiteral("QLabel { color: red; padding: 2px; }"));
     custom->setFontSizeOffset(3);
     customReset->setFontSizeOffset(3);
     customReset->setStyleSheet(QStringLiteral("QLabel { color: blue; }"));
     check->setFontSizeOffset(3);
+    bigSized->setStyleSheet(QStringLiteral("QLabel { font-size: 20px; }"));
+    elidedSized->setStyleSheet(
+        QStringLiteral("#x { color: red }\nQLabel {\n\tfont: bold 30pt;\n}"));
+    buttonSized->setStyleSheet(QStringLiteral("QPushButton { font-size: 25px; }"));
+    checkSized->setStyleSheet(QStringLiteral("QCheckBox { font-size: 7pt; }"));
+    customSized->setStyleSheet(QStringLiteral("QLabel { font-size: 22px; }"));
+    customSized->setFontSizeOffset(3);
     window.show();
+    QApplication::processEvents();
+    sizedLater->setStyleSheet(QStringLiteral("QLabel { font-size: 27px; }"));
     QApplication::processEvents();
 
     const auto print = [](const char *name, QWidget *w) {
@@ -58,6 +76,13 @@ int probeFonts(int argc, char **argv)
     print("customReset", customReset);
     print("button", button);
     print("check", check);
+    print("bigSized", bigSized);
+    print("elidedSized", elidedSized);
+    print("buttonSized", buttonSized);
+    print("checkSized", checkSized);
+    print("customSized", customSized);
+    print("sizedLater", sizedLater);
+    std::printf("elidedSizedBold %d\n", elidedSized->font().bold() ? 1 : 0);
     return 0;
 }
 
@@ -109,6 +134,8 @@ class TestPlatformControls : public QObject
 private slots:
     void fontSteps_data();
     void fontSteps();
+    void sheetFontSizes_data();
+    void sheetFontSizes();
     void labelClickEdges_data();
     void labelClickEdges();
     void compositeMirrorsState();
@@ -144,6 +171,47 @@ void TestPlatformControls::fontSteps()
     QCOMPARE(sizes.value("customReset"), 9.0);
     QCOMPARE(sizes.value("button"), 9 + 1.0 / dpr);
     QCOMPARE(sizes.value("check"), 9 + 3.0 / dpr);
+    // Sheets that name a size lose to the step, also after polish and later
+    // sheets; an offset set after the sheet lasts through the polish.
+    QCOMPARE(sizes.value("bigSized"), 9 + 1.0 / dpr);
+    QCOMPARE(sizes.value("elidedSized"), 9 + 2.0 / dpr);
+    QCOMPARE(sizes.value("buttonSized"), 9 + 1.0 / dpr);
+    QCOMPARE(sizes.value("checkSized"), 9 + 1.0 / dpr);
+    QCOMPARE(sizes.value("customSized"), 9 + 3.0 / dpr);
+    QCOMPARE(sizes.value("sizedLater"), 9 + 1.0 / dpr);
+    // The rest of a font shorthand still holds.
+    QCOMPARE(sizes.value("elidedSizedBold"), 1.0);
+}
+
+void TestPlatformControls::sheetFontSizes_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("written");
+
+    QTest::addRow("no font") << "QLabel#a { color: red; }"
+                             << "QLabel#a { color: red; }";
+    QTest::addRow("size in pixels") << "QLabel { color: red; font-size: 20px; }"
+                                    << "QLabel { color: red; font-size: 9.5pt; }";
+    QTest::addRow("first declaration") << "QLabel {\n\tfont-size:20px\n}"
+                                       << "QLabel {\n\tfont-size:9.5pt\n}";
+    QTest::addRow("bare declarations") << "font-size: 3pt; color: red"
+                                       << "font-size: 9.5pt; color: red";
+    QTest::addRow("shorthand") << "#a { font: bold 30pt \"Sans\"; }"
+                               << "#a { font: bold 9.5pt \"Sans\"; }";
+    QTest::addRow("two rules") << "#a { font-size: 1px } #b { FONT-SIZE: 2px }"
+                               << "#a { font-size: 9.5pt } #b { FONT-SIZE: 9.5pt }";
+    QTest::addRow("other font properties") << "#a { font-family: Sans; font-weight: 20; }"
+                                           << "#a { font-family: Sans; font-weight: 20; }";
+    QTest::addRow("inside an address") << "#a { image: url(:/font-size: 3px.png); }"
+                                       << "#a { image: url(:/font-size: 3px.png); }";
+}
+
+void TestPlatformControls::sheetFontSizes()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, written);
+    QCOMPARE(PlatformFont::withFontSize(sheet, 9.5), written);
+    QCOMPARE(PlatformFont::withFontSize(sheet, -1), sheet);
 }
 
 void TestPlatformControls::labelClickEdges_data()
