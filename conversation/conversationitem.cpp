@@ -22,6 +22,10 @@ constexpr uint kBadgeCap = 100;
 
 QString plainToolTip(const QString &strText)
 {
+    // Rich text needs a tag or an entity; the two searches run far faster than
+    // Qt's character-by-character guess over a name megabytes long.
+    if (!strText.contains(QLatin1Char('<')) && !strText.contains(QLatin1Char('&')))
+        return strText;
     return Qt::mightBeRichText(strText) ? Qt::convertFromPlainText(strText, Qt::WhiteSpaceNoWrap)
                                         : strText;
 }
@@ -233,7 +237,7 @@ void ConversationItem::takeLastMessage(const char *lpText, const eChatMsgType &k
 {
     m_lastKind = kind;
     if (lpText && *lpText)
-        m_strLastText = QString::fromUtf8(lpText);
+        m_strLastText = summaryFromUtf8(lpText);
 }
 
 void ConversationItem::resetForm(ConversationItemForm *pForm)

@@ -57,9 +57,9 @@ void FriendItem::updateLastMsg(
         m_strLastText = strSummary;
     if (m_strLastText.isEmpty()) {
         if (IFriendUser *pFriend = pDataCenter->GetFriendUser(uId))
-            m_strLastText = QString::fromUtf8(pFriend->GetSignature());
+            m_strLastText = summaryFromUtf8(pFriend->GetSignature());
     }
-    m_strLastText = m_strLastText.simplified();
+    m_strLastText = boundedSummary(m_strLastText).simplified();
 }
 
 void FriendItem::showCloseButton()

@@ -6,11 +6,38 @@
 #include "kernel/kernel.h"
 #include "settings/settings.h"
 
+QString boundedSummary(const QString &text)
+{
+    if (text.size() <= kSummaryChars)
+        return text;
+    int nCut = kSummaryChars;
+    if (text.at(nCut - 1).isHighSurrogate())
+        --nCut;
+    return text.left(nCut) + QChar(0x2026);
+}
+
+QString summaryFromUtf8(const char *lpText)
+{
+    if (!lpText)
+        return QString();
+    // A UTF-16 unit takes at most three bytes (a pair of them four).
+    constexpr uint kMaxBytes = 3 * kSummaryChars;
+    uint nBytes = qstrnlen(lpText, kMaxBytes + 1);
+    if (nBytes > kMaxBytes) {
+        nBytes = kMaxBytes;
+        // Not into the middle of a character: back to where the cut one starts.
+        while (nBytes > 0 && (uchar(lpText[nBytes]) & 0xC0) == 0x80)
+            --nBytes;
+        return boundedSummary(QString::fromUtf8(lpText, int(nBytes)) + QChar(0x2026));
+    }
+    return boundedSummary(QString::fromUtf8(lpText, int(nBytes)));
+}
+
 namespace {
 
 QString utf8(const char *lpText)
 {
-    return QString::fromUtf8(lpText);
+    return summaryFromUtf8(lpText);
 }
 
 QString bracketed(const QString &label)

@@ -6,10 +6,22 @@
 
 class IChatMsg;
 
+// A summary is one line under a name, and a peer decides how long a message
+// (or a name in it) is: only the start of a kernel text is read into a
+// summary, at most kSummaryChars characters, with an ellipsis when it goes on.
+inline constexpr int kSummaryChars = 1024;
+
+// A kernel text (UTF-8, null for none) bounded as above; of a long text only
+// the bytes that the bound can use are converted.
+QString summaryFromUtf8(const char *lpText);
+// A text bounded as above.
+QString boundedSummary(const QString &text);
+
 // The one-line summaries of a conversation's last message shown under its
 // name, and the texts that stand in place of a recalled message. Kernel texts
-// are UTF-8; a null pointer is an empty text. Fixed texts are translated in
-// the "QObject" context.
+// are UTF-8; a null pointer is an empty text; every text read from the kernel
+// is bounded (summaryFromUtf8). Fixed texts are translated in the "QObject"
+// context.
 
 // The summary of a message object by its content kind; a recalled message
 // gets its recall text whatever its kind. Empty without a message or a data

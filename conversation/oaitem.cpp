@@ -4,6 +4,7 @@
 
 #include "conversation/conversationutil.h"
 #include "conversation/itemformoa.h"
+#include "conversation/lastmessagetext.h"
 #include "kernel/kernel.h"
 
 namespace {
@@ -55,7 +56,7 @@ void OAItem::updateLastMsg(
     if (!pDataCenter || !findChatObject(ChatFrameOA, uId))
         return;
     IOAMsg *pRecent = pDataCenter->GetOARecent(uId);
-    m_strLastText = pRecent ? QString::fromUtf8(pRecent->GetText()).simplified() : QString();
+    m_strLastText = pRecent ? summaryFromUtf8(pRecent->GetText()).simplified() : QString();
 }
 
 void OAItem::showCloseButton() { }

@@ -82,8 +82,8 @@ void TgroupItem::updateLastMsg(uint uId, const char *lpText, const eChatMsgType 
     if (IChatMsg *pRecent = pDataCenter->GetTgroupRecent(uId)) {
         strSummary = conversationLastMessageText(pRecent);
         if (isAtAll || pRecent->IsNotice())
-            strSummary = QObject::tr("%1 issued a notice")
-                             .arg(QString::fromUtf8(pRecent->GetSenderName()));
+            strSummary
+                = QObject::tr("%1 issued a notice").arg(summaryFromUtf8(pRecent->GetSenderName()));
     } else if (isAtAll) {
         strSummary = QObject::tr("Admin issued a notice");
     } else {
@@ -91,7 +91,7 @@ void TgroupItem::updateLastMsg(uint uId, const char *lpText, const eChatMsgType 
     }
     if (!strSummary.isEmpty())
         m_strLastText = strSummary;
-    m_strLastText = m_strLastText.simplified();
+    m_strLastText = boundedSummary(m_strLastText).simplified();
 }
 
 void TgroupItem::showCloseButton() { }

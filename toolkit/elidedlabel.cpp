@@ -1,5 +1,6 @@
 #include "toolkit/elidedlabel.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
@@ -10,25 +11,49 @@ ElidedLabel::ElidedLabel(QWidget *parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
-    m_bTextEmpty = text().isEmpty();
+    m_strText = QLabel::text();
+    m_bTextEmpty = m_strText.isEmpty();
+}
+
+QString ElidedLabel::shownPart(const QString &text)
+{
+    if (text.size() <= kShownChars)
+        return text;
+    int nCut = kShownChars;
+    if (text.at(nCut - 1).isHighSurrogate())
+        --nCut;
+    return text.left(nCut) + QChar(0x2026);
 }
 
 void ElidedLabel::setText(const QString &text, bool elide)
 {
-    if (text == QLabel::text())
+    if (text == m_strText)
         return;
+    m_strText = text;
     m_bTextEmpty = text.isEmpty();
-    m_strElidedText.clear();
-    m_cachedSize = QSize(0, 0);
+    clearElidedText();
     m_bElide = elide;
-    QLabel::setText(text);
+    QLabel::setText(shownPart(text));
 }
 
 void ElidedLabel::setFont(const QFont &font)
 {
+    clearElidedText();
+    QWidget::setFont(font);
+}
+
+void ElidedLabel::clearElidedText()
+{
     m_strElidedText.clear();
     m_cachedSize = QSize(0, 0);
-    QWidget::setFont(font);
+}
+
+void ElidedLabel::changeEvent(QEvent *event)
+{
+    // A style sheet sets the font without setFont: the cut must be measured again.
+    if (event->type() == QEvent::FontChange)
+        clearElidedText();
+    QLabel::changeEvent(event);
 }
 
 void ElidedLabel::paintEvent(QPaintEvent *event)
@@ -54,7 +79,7 @@ void ElidedLabel::paintEvent(QPaintEvent *event)
 void ElidedLabel::updateElidedText(const QFont &font)
 {
     m_strElidedText.clear();
-    const QString full = text();
+    const QString full = QLabel::text();
     if (!m_bElide || full.isEmpty())
         return;
 
@@ -81,6 +106,8 @@ void ElidedLabel::updateElidedText(const QFont &font)
         }
         layout.endLayout();
     }
-    if (m_strElidedText == full)
+    // A text cut to its shown part keeps the elided text even when that fits:
+    // it is not the whole text.
+    if (m_strElidedText == m_strText)
         m_strElidedText.clear();
 }

@@ -13,6 +13,7 @@
 #include "conversation/conversationitem.h"
 #include "conversation/conversationmessage.h"
 #include "conversation/conversationutil.h"
+#include "conversation/lastmessagetext.h"
 #include "kernel/kerneldriver.h"
 #include "settings/settings.h"
 #include "support/conversationfixture.h"
@@ -90,6 +91,7 @@ private slots:
     void hubLivesWithTheLists();
     void namesShowAsPlainText();
     void sampleUserRenders();
+    void longTextsReachTheRowBounded();
 
 private:
     std::unique_ptr<FakeConversationShell> m_pShell;
@@ -751,6 +753,45 @@ void TestFormConversationItemList::sampleUserRenders()
     const QString strDir = qEnvironmentVariable("ZEMBRA_GRAB_DIR");
     if (!strDir.isEmpty())
         image.save(strDir + QStringLiteral("/conversation_lists.png"));
+}
+
+// A peer decides how long a message is, and a remark can be as long: the row
+// keeps the whole name for its tool tip but lays out only what it shows.
+void TestFormConversationItemList::longTextsReachTheRowBounded()
+{
+    const QString strLong = QString(ElidedLabel::kShownChars * 4, QLatin1Char('n'));
+    const QString strLongText = QString(kSummaryChars * 4, QLatin1Char('m'));
+    QVERIFY(ConversationKernel()
+                .buddy(20001, strLong)
+                .recent("buddy", 20001, 100, 0, strLongText)
+                .load());
+    QWidget host;
+    host.resize(300, 400);
+    auto *pLayout = new QHBoxLayout(&host);
+    auto *pList = new FormConversationItemList(&host);
+    pList->setTypeMask(26);
+    pLayout->addWidget(pList);
+    FormConversationItemList::loadRecentConversations({pList});
+    host.show();
+    pList->treeView()->requestRelayout(true);
+    auto *pForm = qobject_cast<ConversationItemForm *>(
+        pList->findItem(ChatFrameBuddy, 20001)->getItemWidget());
+    QVERIFY(pForm);
+
+    ElidedLabel *pName = pForm->nameLabel();
+    QCOMPARE(pName->text(), strLong);
+    QCOMPARE(pName->toolTip(), strLong);
+    const QString strLaidOut = static_cast<QLabel *>(pName)->text();
+    QCOMPARE(strLaidOut.size(), ElidedLabel::kShownChars + 1);
+    QVERIFY(strLaidOut.endsWith(QChar(0x2026)));
+
+    const QString strSummary = pForm->lastMessageLabel()->text();
+    QCOMPARE(strSummary, strLongText.left(kSummaryChars) + QChar(0x2026));
+    QCOMPARE(static_cast<QLabel *>(pForm->lastMessageLabel())->text(), strSummary);
+
+    pForm->grab();
+    QVERIFY(pName->elidedText().endsWith(QChar(0x2026)));
+    QVERIFY(pName->fontMetrics().horizontalAdvance(pName->elidedText()) <= pName->width());
 }
 
 QTEST_MAIN(TestFormConversationItemList)

@@ -140,6 +140,9 @@ private slots:
     void recallTexts();
     void recalledGroupMessageClearsAtMe();
     void nothingWithoutMessageOrDataCentre();
+    void longTextsAreBounded_data();
+    void longTextsAreBounded();
+    void longMessageSummaries();
 
 private:
     HostTranslator m_translator;
@@ -420,6 +423,54 @@ void tst_LastMessageText::nothingWithoutMessageOrDataCentre()
     QVERIFY(pMessage);
     KernelDriver::setServiceEnabled(kz::KernelService::DataCenter, false);
     QCOMPARE(conversationLastMessageText(pMessage), QString());
+}
+
+void tst_LastMessageText::longTextsAreBounded_data()
+{
+    const int n = kSummaryChars;
+    const QString ellipsis(QChar(0x2026));
+    // Three bytes each in UTF-8, one UTF-16 unit each.
+    const QString han(QChar(0x4E0A));
+    const QString emoji = QStringLiteral("\U0001F600");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("summary");
+
+    QTest::addRow("short") << "hello"
+                           << "hello";
+    QTest::addRow("just fits") << QString(n, 'a') << QString(n, 'a');
+    QTest::addRow("one more") << QString(n + 1, 'a') << QString(n, 'a') + ellipsis;
+    QTest::addRow("ten megabytes") << QString(10 * 1024 * 1024, 'a') << QString(n, 'a') + ellipsis;
+    QTest::addRow("three bytes a character") << han.repeated(n + 1) << han.repeated(n) + ellipsis;
+    // The byte bound falls inside a character: it is left out whole.
+    QTest::addRow("cut inside a character")
+        << "a" + han.repeated(n + 1) << "a" + han.repeated(n - 1) + ellipsis;
+    QTest::addRow("pair across the bound")
+        << QString(n - 1, 'a') + emoji + "b" << QString(n - 1, 'a') + ellipsis;
+    QTest::addRow("pairs all along") << emoji.repeated(n) << emoji.repeated(n / 2) + ellipsis;
+}
+
+// A peer decides how long a message is: a summary reads and keeps only the
+// start of it.
+void tst_LastMessageText::longTextsAreBounded()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, summary);
+    const QByteArray utf8 = text.toUtf8();
+    QCOMPARE(summaryFromUtf8(utf8.constData()), summary);
+    QCOMPARE(boundedSummary(text), summary);
+    QVERIFY(summaryFromUtf8(nullptr).isNull());
+}
+
+void tst_LastMessageText::longMessageSummaries()
+{
+    const QString strLong(kSummaryChars * 8, QLatin1Char('a'));
+    const QString strBounded = QString(kSummaryChars, QLatin1Char('a')) + QChar(0x2026);
+    QCOMPARE(conversationLastMessageText(receive(Buddy, spec(0, qPrintable(strLong)))), strBounded);
+    QCOMPARE(groupLastMessageText(qPrintable(strLong), eChatMsgType(0)), strBounded);
+    QCOMPARE(recallText(5, qPrintable(strLong), 0), strBounded);
+    KernelMessageSpec notice = withSender(spec(101), 7, qPrintable(strLong));
+    notice.iSubType = 11;
+    QVERIFY(conversationLastMessageText(receive(Tgroup, notice)).size() <= 2 * kSummaryChars);
 }
 
 QTEST_GUILESS_MAIN(tst_LastMessageText)

@@ -145,6 +145,9 @@ private slots:
     void elidedLabelFits();
     void elidedLabelCuts();
     void elidedLabelWrapped();
+    void elidedLabelLaysOutOnlyWhatItShows_data();
+    void elidedLabelLaysOutOnlyWhatItShows();
+    void elidedLabelFollowsAFontFromItsSheet();
 };
 
 void TestPlatformControls::fontSteps_data()
@@ -397,6 +400,69 @@ void TestPlatformControls::elidedLabelWrapped()
     QVERIFY(shown.startsWith(QStringLiteral("one two")));
     QVERIFY(shown.endsWith(QChar(0x2026)));
     QVERIFY(!shown.contains(QStringLiteral("seventeen")));
+}
+
+void TestPlatformControls::elidedLabelLaysOutOnlyWhatItShows_data()
+{
+    const int n = ElidedLabel::kShownChars;
+    const QChar ellipsis(0x2026);
+    const QString emoji = QStringLiteral("\U0001F600");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("laidOut");
+
+    QTest::addRow("short") << "A name"
+                           << "A name";
+    QTest::addRow("just fits the bound") << QString(n, 'x') << QString(n, 'x');
+    QTest::addRow("one more") << QString(n + 1, 'x') << QString(n, 'x') + ellipsis;
+    QTest::addRow("ten megabytes") << QString(10 * 1024 * 1024, 'x') << QString(n, 'x') + ellipsis;
+    // A character outside the basic plane is not cut in half.
+    QTest::addRow("pair across the bound")
+        << QString(n - 1, 'x') + emoji + "tail" << QString(n - 1, 'x') + ellipsis;
+}
+
+// QLabel measures its whole text at each layout: a label handed a text of
+// megabytes took seconds to lay out. It lays out its start only, yet keeps
+// the whole text for whoever reads it back.
+void TestPlatformControls::elidedLabelLaysOutOnlyWhatItShows()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, laidOut);
+    PlatformElidedLabelNormal label;
+    label.resize(120, 20);
+    label.setText(text);
+    QCOMPARE(label.text(), text);
+    QCOMPARE(static_cast<QLabel &>(label).text(), laidOut);
+    QVERIFY(label.sizeHint().width() > 0);
+
+    label.grab();
+    if (laidOut.size() > 10) {
+        QVERIFY(label.elidedText().endsWith(QChar(0x2026)));
+        QVERIFY(label.fontMetrics().horizontalAdvance(label.elidedText()) <= 120);
+    } else {
+        QVERIFY(label.elidedText().isEmpty());
+    }
+    // Unchanged, the same text does nothing; a new one replaces it whole.
+    label.setText(text);
+    QCOMPARE(label.text(), text);
+    label.setText(QStringLiteral("Bob"));
+    QCOMPARE(static_cast<QLabel &>(label).text(), QStringLiteral("Bob"));
+}
+
+// The style-sheet engine sets the font without setFont: the label measures
+// its cut again in the sheet's font.
+void TestPlatformControls::elidedLabelFollowsAFontFromItsSheet()
+{
+    ElidedLabel label;
+    label.resize(90, 30);
+    label.setText(QStringLiteral("A conversation title that is far too long"));
+    label.show();
+    label.grab();
+    const QString before = label.elidedText();
+    QVERIFY(!before.isEmpty());
+    label.setStyleSheet(QStringLiteral("QLabel { font-size: 5px; }"));
+    label.grab();
+    QVERIFY(label.elidedText().size() > before.size());
+    QVERIFY(label.fontMetrics().horizontalAdvance(label.elidedText()) <= 90);
 }
 
 int main(int argc, char **argv)
