@@ -33,6 +33,15 @@ QString plainToolTip(const QString &strText)
 ConversationItem::ConversationItem() = default;
 ConversationItem::~ConversationItem() = default;
 
+void ConversationItem::setMuted(bool bMuted)
+{
+    if (bMuted == m_bMuted)
+        return;
+    m_bMuted = bMuted;
+    if (m_pMuteListener)
+        m_pMuteListener->rowMutedChanged(this);
+}
+
 void ConversationItem::setSelectedLook(bool bSelected)
 {
     m_bSelectedLook = bSelected;

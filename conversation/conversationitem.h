@@ -19,6 +19,18 @@
 class ConversationItem : public CommonTreeViewItem
 {
 public:
+    // Told of every change of a row's muted state, wherever it comes from (an
+    // official account's row reads its mute anew as it fills its widget), so
+    // that a list's unread total can leave muted rows out.
+    class MuteListener
+    {
+    public:
+        virtual void rowMutedChanged(ConversationItem *pItem) = 0;
+
+    protected:
+        ~MuteListener() = default;
+    };
+
     // The parts of a row that ConversationItem::updateItemWidget refreshes.
     enum UpdatePart : int {
         PartBadge = 1,
@@ -46,7 +58,8 @@ public:
     quint64 getSortTime() const { return m_uSortTime; }
     void setSortTime(quint64 uSortTime) { m_uSortTime = uSortTime; }
     bool isMuted() const { return m_bMuted; }
-    void setMuted(bool bMuted) { m_bMuted = bMuted; }
+    // A change is told to the mute listener.
+    void setMuted(bool bMuted);
     bool hasSelectedLook() const { return m_bSelectedLook; }
     // Stores the look and refreshes the whole row.
     void setSelectedLook(bool bSelected);
@@ -79,6 +92,7 @@ public:
     // list keeps its total by the changes of each row instead of summing.
     uint listCount() const { return m_uListCount; }
     void setListCount(uint uCount) { m_uListCount = uCount; }
+    void setMuteListener(MuteListener *pListener) { m_pMuteListener = pListener; }
 
     // CommonTreeViewItem
     int getItemWidth() override;
@@ -154,6 +168,7 @@ private:
     std::set<quint64> m_setUnreadIds;
     uint m_uServerUnreadCount = 0;
     uint m_uListCount = 0;
+    MuteListener *m_pMuteListener = nullptr;
 };
 
 // A plain text as a tool tip: texts that Qt would read as rich text are

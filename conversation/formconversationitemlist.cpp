@@ -161,7 +161,7 @@ void FormConversationItemList::loadRecentConversations(
         if (!pList)
             continue;
         pList->m_bLoading = false;
-        emit pList->notifyUpdateAllUnreadMsgNum(pList->runningTotal());
+        pList->announceTotal();
     }
     if (!findChatObject(ChatFrameNotify, kNotifyChatId)
         && getOrCreateChatObject(ChatFrameNotify, kNotifyChatId)) {
@@ -221,6 +221,8 @@ void FormConversationItemList::setRowHidden(ConversationItem *pItem, bool bHidde
 
 void FormConversationItemList::announceShownRows()
 {
+    if (m_bApplyingFilter)
+        return;
     // Every change counts, down to none: the course pane shows its empty page
     // when the last shown row goes.
     if (m_mapShownRows.size() == m_nAnnouncedShown)
@@ -245,7 +247,29 @@ void FormConversationItemList::emitUnreadTotal(ConversationItem *pItem)
 {
     recount(pItem);
     if (!m_bLoading)
-        emit notifyUpdateAllUnreadMsgNum(runningTotal());
+        announceTotal();
+}
+
+void FormConversationItemList::announceTotal()
+{
+    m_uAnnouncedTotal = runningTotal();
+    emit notifyUpdateAllUnreadMsgNum(m_uAnnouncedTotal);
+}
+
+void FormConversationItemList::rowMutedChanged(ConversationItem *pItem)
+{
+    recount(pItem);
+    if (m_bMuteAnnouncementPending)
+        return;
+    m_bMuteAnnouncementPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bMuteAnnouncementPending = false;
+            if (!m_bLoading && runningTotal() != m_uAnnouncedTotal)
+                announceTotal();
+        },
+        Qt::QueuedConnection);
 }
 
 void FormConversationItemList::refreshTouched(ConversationItem *pItem)
@@ -301,6 +325,7 @@ void FormConversationItemList::addTreeItem(
     pItem->setPriority(type == ChatFrameOA ? uObjectId : pChat->GetStickyValue());
     pItem->setLastText(QString());
     pItem->setMuted(isConversationMuted(type, id));
+    pItem->setMuteListener(this);
     m_pTreeView->insertItem(
         CommonTreeViewItem::kRootHandle, pItem, CommonTreeViewItem::kLastHandle, false);
     m_mapRows[uKey] = pItem;
@@ -395,7 +420,7 @@ void FormConversationItemList::removeTreeItem(ChatFrameType type, uint id, bool 
     }
     if (ConversationPage *pPage = ConversationPage::instance())
         pPage->requesetClose(type, id);
-    emit notifyUpdateAllUnreadMsgNum(runningTotal());
+    announceTotal();
     announceShownRows();
     closeChatObject(type, id);
 }
@@ -424,6 +449,7 @@ void FormConversationItemList::setFilter(int nFilter)
     if (nFilter != CourseFilterOrdered && nFilter != CourseFilterCreated
         && nFilter != CourseFilterManaged && nFilter != CourseFilterAll)
         return;
+    m_bApplyingFilter = true;
     m_mapShownRows.clear();
     for (const auto &entry : m_mapRows) {
         ConversationItem *pItem = entry.second;
@@ -431,6 +457,7 @@ void FormConversationItemList::setFilter(int nFilter)
             onNotifyTreeItemSelected(pItem, false);
         setRowHidden(pItem, !passesFilter(pItem));
     }
+    m_bApplyingFilter = false;
     if (m_pTreeView)
         m_pTreeView->requestRelayout(false);
     announceShownRows();
@@ -739,7 +766,10 @@ bool FormConversationItemList::countIncoming(
             pItem->addUnreadMsgId(quint64(pMsg->GetSenderID()));
         break;
     case ChatFrameNotify:
-        if (pMsg)
+        // What the feed is handed is a verification notice; each one counts.
+        if (auto *pNotice = dynamic_cast<ITgroupVerifyNotice *>(pMessage))
+            pItem->addUnreadMsgId(pNotice->GetNoticeID());
+        else if (pMsg)
             pItem->addUnreadMsgId(pMsg->GetMsgID());
         break;
     default:

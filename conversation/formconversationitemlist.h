@@ -9,12 +9,12 @@
 #include <functional>
 #include <map>
 
+#include "conversation/conversationitem.h"
 #include "shell/kinds.h"
 #include "toolkit/commontreesortdelegate.h"
 
 class CommonTreeView;
 class CommonTreeViewItem;
-class ConversationItem;
 class ConversationMessage;
 class IMessage;
 class QVBoxLayout;
@@ -44,7 +44,9 @@ struct CourseCounts
 // by priority and then sort time, with the unread bookkeeping of incoming
 // messages. It applies what the shared conversation hub reports; the first
 // list makes the hub and the last one deletes it.
-class FormConversationItemList : public QWidget, public CommonTreeSortDelegate
+class FormConversationItemList : public QWidget,
+                                 public CommonTreeSortDelegate,
+                                 private ConversationItem::MuteListener
 {
     Q_OBJECT
 
@@ -147,6 +149,11 @@ private:
     uint runningTotal() const;
     // Recounts the row and announces the total.
     void emitUnreadTotal(ConversationItem *pItem);
+    void announceTotal();
+    // ConversationItem::MuteListener: the row is recounted at once; the total
+    // is announced after the layout or refresh the change came from, when it
+    // differs from the one announced last.
+    void rowMutedChanged(ConversationItem *pItem) override;
     // The row's full refresh, moved up and the total announced.
     void refreshTouched(ConversationItem *pItem);
     void requestSortNow();
@@ -181,6 +188,11 @@ private:
     // While the recent conversations load, the total is announced once at
     // the end instead of once per row.
     bool m_bLoading = false;
+    uint m_uAnnouncedTotal = 0;
+    bool m_bMuteAnnouncementPending = false;
+    // While the filter is applied the shown rows are half counted: they are
+    // announced once, at the end.
+    bool m_bApplyingFilter = false;
     Clock m_fnClock;
 
     Q_DISABLE_COPY(FormConversationItemList)

@@ -91,6 +91,9 @@ private slots:
     void hubLivesWithTheLists();
     void namesShowAsPlainText();
     void sampleUserRenders();
+    void feedCountsEachVerificationNotice();
+    void accountMutedAsItComesIntoViewLeavesTheTotal();
+    void filterAnnouncesTheShownRowsOnce();
     void longTextsReachTheRowBounded();
 
 private:
@@ -753,6 +756,108 @@ void TestFormConversationItemList::sampleUserRenders()
     const QString strDir = qEnvironmentVariable("ZEMBRA_GRAB_DIR");
     if (!strDir.isEmpty())
         image.save(strDir + QStringLiteral("/conversation_lists.png"));
+}
+
+// The router hands the feed a verification notice, not a chat message.
+void TestFormConversationItemList::feedCountsEachVerificationNotice()
+{
+    QVERIFY(ConversationKernel().recent("notify", 0, 100).load());
+    FormConversationItemList list;
+    list.setTypeMask(26);
+    FormConversationItemList::loadRecentConversations({&list});
+    QVERIFY(list.findItem(ChatFrameNotify, kNotifyChatId));
+    QSignalSpy totals(&list, &FormConversationItemList::notifyUpdateAllUnreadMsgNum);
+
+    const auto deliver = [&list](quint64 uNoticeId) {
+        ITgroupVerifyNotice *pNotice
+            = KernelDriver::receiveVerifyNotice(23, 20001, 0, 10001, uNoticeId, 30001);
+        list.onNotifyRemoteMessage(ChatFrameNotify, kNotifyChatId, pNotice, false);
+    };
+    deliver(501);
+    QCOMPARE(list.getUnreadMsgNum(ChatFrameNotify, kNotifyChatId), 1u);
+    QCOMPARE(totals.last().at(0).toUInt(), 1u);
+    deliver(502);
+    // The same notice told again is still one.
+    deliver(501);
+    QCOMPARE(list.getUnreadMsgNum(ChatFrameNotify, kNotifyChatId), 2u);
+    QCOMPARE(totals.last().at(0).toUInt(), 2u);
+    QCOMPARE(list.getUnreadTotal(), 2u);
+}
+
+// An official account's row reads its mute anew as it fills its widget; the
+// list's running total must follow, or the next announcement counts a muted
+// row.
+void TestFormConversationItemList::accountMutedAsItComesIntoViewLeavesTheTotal()
+{
+    const auto kernel = [](bool bNotify) {
+        return ConversationKernel()
+            .buddy(20001, "Ann")
+            .account(40001, "News", bNotify)
+            .recent("buddy", 20001, 100)
+            .recent("oa", 40001, 200);
+    };
+    QVERIFY(kernel(true).load());
+    // No room for a row yet: no row widget is made.
+    auto pList = std::make_unique<FormConversationItemList>();
+    pList->setTypeMask(26);
+    pList->treeView()->resize(300, 0);
+    FormConversationItemList::loadRecentConversations({pList.get()});
+    kz::KernelMessageSpec spec;
+    spec.uSenderId = 40001;
+    spec.uObjectId = 40001;
+    spec.strText = QStringLiteral("news");
+    pList->onNotifyRemoteMessage(ChatFrameOA, 40001, KernelDriver::receiveOAMessage(spec), false);
+    QCOMPARE(pList->getUnreadTotal(), 1u);
+    ConversationItem *pAccount = pList->findItem(ChatFrameOA, 40001);
+    QVERIFY(!pAccount->getItemWidget());
+
+    // Muted while the row has no widget: nothing reads it yet.
+    QVERIFY(kernel(false).load());
+    QVERIFY(!pAccount->isMuted());
+    QSignalSpy totals(pList.get(), &FormConversationItemList::notifyUpdateAllUnreadMsgNum);
+    pList->resize(300, 400);
+    pList->show();
+    pList->treeView()->requestRelayout(true);
+    QVERIFY(pAccount->getItemWidget());
+    QVERIFY(pAccount->isMuted());
+    QCOMPARE(pList->getUnreadTotal(), 0u);
+    // Told once the layout is over.
+    QTRY_COMPARE(totals.size(), 1);
+    QCOMPARE(totals.last().at(0).toUInt(), 0u);
+
+    pList->onNotifyRemoteMessage(ChatFrameBuddy, 20001, buddyMessage(20001), false);
+    QCOMPARE(totals.last().at(0).toUInt(), 1u);
+    QCOMPARE(pList->getUnreadTotal(), 1u);
+
+    // A refresh that mutes nothing new announces nothing more.
+    QCoreApplication::processEvents();
+    const int nAnnounced = totals.size();
+    pList->updateItemWidgets(ConversationItem::PartAll);
+    QCoreApplication::processEvents();
+    QCOMPARE(totals.size(), nAnnounced);
+}
+
+// The selected row is run again while the filter is applied; that refresh
+// must not announce the half-filled record of shown rows.
+void TestFormConversationItemList::filterAnnouncesTheShownRowsOnce()
+{
+    QVERIFY(ConversationKernel()
+                .group(30001, "Physics", 0)
+                .group(30002, "Maths", 2)
+                .group(30003, "Art", 2)
+                .recent("group", 30001, 100)
+                .recent("group", 30002, 200)
+                .recent("group", 30003, 300)
+                .load());
+    FormConversationItemList list;
+    FormConversationItemList::loadRecentConversations({&list});
+    list.treeView()->setSelectedItem(list.findItem(ChatFrameTgroup, 30001), false);
+    QSignalSpy changes(&list, &FormConversationItemList::onItemsChanged);
+
+    list.setFilter(CourseFilterCreated);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.first().at(0).value<std::size_t>(), std::size_t(2));
+    QCOMPARE(m_pPage->m_lstCalls, QStringList {"hide(4, 30001)"});
 }
 
 // A peer decides how long a message is, and a remark can be as long: the row
