@@ -414,12 +414,14 @@ void TestArrowMenu::closesOnPressOutsideAndResize()
     Fixture fixture;
     QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
     ArrowMenu *menu = makeMenu(&fixture.window, 3, {"Open", "Quit"});
+    // The menu is deleted while the test waits for it to go: keep its id.
+    const int firstId = menu->menuId();
     QSignalSpy destroyed(menu, &ArrowMenu::onMenuDestroy);
     menu->popup(QPoint(300, 100), &fixture.window);
     QTRY_VERIFY(menu->isVisible());
     click(fixture.label, QPoint(5, 5));
     QCOMPARE(destroyed.count(), 1);
-    QTRY_VERIFY(!ArrowMenu::findMenu(menu->menuId()));
+    QTRY_VERIFY(!ArrowMenu::findMenu(firstId));
 
     menu = makeMenu(&fixture.window, 3, {"Open", "Quit"});
     const int id = menu->menuId();
