@@ -64,8 +64,9 @@ private:
     int m_nParam1 = 0;
     int m_nParam2 = 0;
     bool m_bFlag = false;
-    bool m_bReserved1 = false;
-    bool m_bReserved2 = false;
+    // Kept for the record's layout, which hosts read; nothing sets them.
+    [[maybe_unused]] bool m_bReserved1 = false;
+    [[maybe_unused]] bool m_bReserved2 = false;
     QString m_strText;
     std::unique_ptr<CustomEventExtra> m_pExtra;
 };
