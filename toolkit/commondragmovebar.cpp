@@ -20,7 +20,9 @@ void CommonDragMoveBar::mousePressEvent(QMouseEvent *event)
 void CommonDragMoveBar::mouseMoveEvent(QMouseEvent *event)
 {
     QWidget *top = window();
-    if (m_bDragging && top && top->windowState() != Qt::WindowMaximized)
+    // A window activated through its state (brought back from the taskbar)
+    // carries the active flag beside the maximised one: it is still maximised.
+    if (m_bDragging && top && (top->windowState() & ~Qt::WindowActive) != Qt::WindowMaximized)
         top->move(top->pos() + (mapFromGlobal(QCursor::pos()) - m_pressPos));
     Q_UNUSED(event)
 }

@@ -94,17 +94,20 @@ void TestRedPointDragBar::dotLeavesOnPress()
 void TestRedPointDragBar::dragMovesWindow_data()
 {
     QTest::addColumn<int>("button");
-    QTest::addColumn<bool>("maximized");
+    QTest::addColumn<int>("state");
     QTest::addColumn<QPoint>("moved");
-    QTest::addRow("left drag") << int(Qt::LeftButton) << false << QPoint(30, 20);
-    QTest::addRow("right drag") << int(Qt::RightButton) << false << QPoint(0, 0);
-    QTest::addRow("maximised") << int(Qt::LeftButton) << true << QPoint(0, 0);
+    QTest::addRow("left drag") << int(Qt::LeftButton) << int(Qt::WindowNoState) << QPoint(30, 20);
+    QTest::addRow("right drag") << int(Qt::RightButton) << int(Qt::WindowNoState) << QPoint(0, 0);
+    QTest::addRow("maximised") << int(Qt::LeftButton) << int(Qt::WindowMaximized) << QPoint(0, 0);
+    // A window brought back from the taskbar keeps the active flag in its state.
+    QTest::addRow("maximised and active")
+        << int(Qt::LeftButton) << int(Qt::WindowMaximized | Qt::WindowActive) << QPoint(0, 0);
 }
 
 void TestRedPointDragBar::dragMovesWindow()
 {
     QFETCH(int, button);
-    QFETCH(bool, maximized);
+    QFETCH(int, state);
     QFETCH(QPoint, moved);
 
     QWidget window;
@@ -113,8 +116,8 @@ void TestRedPointDragBar::dragMovesWindow()
     bar->setGeometry(0, 0, 300, 40);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    if (maximized) {
-        window.setWindowState(Qt::WindowMaximized);
+    if (state != Qt::WindowNoState) {
+        window.setWindowState(Qt::WindowStates(state));
         QCoreApplication::processEvents();
     }
     const QPoint start = window.pos();
