@@ -104,11 +104,13 @@ bool PlatformButtonWidget::handleParentEvent(int sourceType)
         if (withinClosedRect(mapFromGlobal(QCursor::pos()), size()))
             emit clicked();
         break;
+    // An outer container's hover is this one's too: its own enter and leave
+    // are swallowed while nested.
     case QEvent::Enter:
-        setHovered(true);
+        hoverEntered();
         break;
     case QEvent::Leave:
-        setHovered(false);
+        hoverLeft();
         break;
     default:
         break;
@@ -140,13 +142,23 @@ void PlatformButtonWidget::mouseReleaseEvent(QMouseEvent *event)
 void PlatformButtonWidget::enterEvent(QEvent *event)
 {
     Q_UNUSED(event)
-    setHovered(true);
-    emit enter();
+    hoverEntered();
 }
 
 void PlatformButtonWidget::leaveEvent(QEvent *event)
 {
     Q_UNUSED(event)
+    hoverLeft();
+}
+
+void PlatformButtonWidget::hoverEntered()
+{
+    setHovered(true);
+    emit enter();
+}
+
+void PlatformButtonWidget::hoverLeft()
+{
     setHovered(false);
     emit leave();
 }

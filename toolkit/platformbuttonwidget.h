@@ -41,6 +41,8 @@ protected:
 
 private:
     bool handleParentEvent(int sourceType);
+    void hoverEntered();
+    void hoverLeft();
     void setHovered(bool hovered);
 
     bool m_bHovered = false;

@@ -141,6 +141,7 @@ private slots:
     void compositeMirrorsState();
     void compositePaintsPressedLook();
     void nestedContainerPassesPresses();
+    void nestedContainerFollowsOuterHover();
     void clickHandlerMayDeleteASibling();
     void elidedLabelFits();
     void elidedLabelCuts();
@@ -334,6 +335,32 @@ void TestPlatformControls::nestedContainerPassesPresses()
     inner->setParent(nullptr);
     QVERIFY(!inner->isNested());
     delete inner;
+}
+
+void TestPlatformControls::nestedContainerFollowsOuterHover()
+{
+    // The outer container's hover reaches the inner one as a ParentEvent,
+    // which runs the inner one's own enter and leave handling.
+    PlatformButtonWidget outer;
+    outer.resize(200, 40);
+    auto *inner = new PlatformButtonWidget(&outer);
+    inner->setGeometry(10, 5, 80, 30);
+    QSignalSpy outerEntered(&outer, &PlatformButtonWidget::enter);
+    QSignalSpy outerLeft(&outer, &PlatformButtonWidget::leave);
+    QSignalSpy innerEntered(inner, &PlatformButtonWidget::enter);
+    QSignalSpy innerLeft(inner, &PlatformButtonWidget::leave);
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&outer, &enter);
+    QCOMPARE(outerEntered.count(), 1);
+    QCOMPARE(innerEntered.count(), 1);
+    QVERIFY(inner->isHovered());
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&outer, &leave);
+    QCOMPARE(outerLeft.count(), 1);
+    QCOMPARE(innerLeft.count(), 1);
+    QVERIFY(!inner->isHovered());
 }
 
 void TestPlatformControls::clickHandlerMayDeleteASibling()
