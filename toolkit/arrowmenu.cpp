@@ -460,7 +460,12 @@ void ArrowMenu::popup(const QPoint &pos, QWidget *owner)
     if (m_pParentMenu)
         return;
     m_pWatched = owner;
-    placeAt(pos);
+    // The caller's point is in the parent's coordinates; placing and clamping
+    // work in the window's, where the area lies.
+    QPoint point = pos;
+    if (!m_bTopLevel && parentWidget() && parentWidget() != window())
+        point = parentWidget()->mapTo(window(), pos);
+    placeAt(point);
 }
 
 void ArrowMenu::popupAtWidget(QWidget *anchor, bool hoverMode, const QPoint &offset)

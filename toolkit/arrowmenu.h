@@ -81,6 +81,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
+    // The anchor's destroyed; named apart from QObject::destroyed so that the
+    // menu's own signal of that name stays reachable.
     void onAnchorDestroyed(QObject *obj);
     void onSubMenuIemClicked(int menuId, int itemId);
 

@@ -101,6 +101,7 @@ private slots:
     void itemsAndIds();
     void placementClamps_data();
     void placementClamps();
+    void popupTakesParentCoordinates();
     void flipsAtEdges_data();
     void flipsAtEdges();
     void clickReportsAndCloses();
@@ -244,6 +245,26 @@ void TestArrowMenu::placementClamps()
     QVERIFY(!menu->isVisible());
     QTRY_VERIFY(menu->isVisible());
     ArrowMenu::destroyMenu(menu->menuId());
+}
+
+void TestArrowMenu::popupTakesParentCoordinates()
+{
+    // A menu made in a panel of the window: the point is the panel's, the
+    // area it keeps to is still the window's.
+    Fixture fixture;
+    auto *panel = new QWidget(&fixture.window);
+    panel->setGeometry(200, 100, 300, 250);
+    panel->show();
+    ArrowMenu *menu = makeMenu(panel, 3, {"Stick to top", "Mute"});
+    menu->popup(QPoint(100, 50), panel);
+    QCOMPARE(menu->pos(), QPoint(100 - menu->width() / 2, 50));
+    ArrowMenu::destroyMenu(menu->menuId());
+
+    // Past the window's right edge (the panel's own edge lies further left).
+    ArrowMenu *clamped = makeMenu(panel, 3, {"Stick to top", "Mute"});
+    clamped->popup(QPoint(380, 50), panel);
+    QCOMPARE(clamped->pos(), QPoint(600 - 200 - clamped->width(), 50));
+    ArrowMenu::destroyMenu(clamped->menuId());
 }
 
 void TestArrowMenu::flipsAtEdges_data()
