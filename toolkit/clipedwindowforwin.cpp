@@ -365,6 +365,10 @@ void ClipedWindowForWin::leaveContentMode(QWidget *content, QWidget *target)
     if (m_pContentHost)
         m_pContentHost->close();
     m_pContentHost = nullptr;
+    // Given back, the widget belongs where it went: a later content event
+    // must not send it "home" from there.
+    m_pContent = nullptr;
+    m_pContentHome = nullptr;
 
     if (isFullScreen())
         showNormal();

@@ -32,6 +32,7 @@ private slots:
     void contentModeRefusesHalfRequests();
     void contentModeShowsAndGivesBack();
     void contentModeClosesAnOrphan();
+    void contentModeForgetsWhatItGaveBack();
 
 private:
     std::unique_ptr<ClipedWindowForWin> shownWindow(int titleBarStyle = 0);
@@ -365,6 +366,30 @@ void tst_ClipedWindowForWin::contentModeClosesAnOrphan()
     QCoreApplication::sendEvent(window.get(), &leave);
     QVERIFY(!window->isContentMode());
     QTRY_VERIFY(!content);
+}
+
+void tst_ClipedWindowForWin::contentModeForgetsWhatItGaveBack()
+{
+    auto window = shownWindow();
+    QVERIFY(window);
+    QWidget home;
+    QWidget target;
+    auto *first = new QWidget(&home);
+    auto *second = new QWidget(&home);
+
+    ClipedWindowContentEvent enter(false, first, &home);
+    QCoreApplication::sendEvent(window.get(), &enter);
+    ClipedWindowContentEvent leave(true, first, &target);
+    QCoreApplication::sendEvent(window.get(), &leave);
+    QCOMPARE(first->parentWidget(), &target);
+
+    // A widget given back belongs to where it went: showing another one later
+    // does not take it from there.
+    ClipedWindowContentEvent next(false, second, &home);
+    QCoreApplication::sendEvent(window.get(), &next);
+    QVERIFY(window->isContentMode());
+    QCOMPARE(first->parentWidget(), &target);
+    QCOMPARE(second->window(), window.get());
 }
 
 QTEST_MAIN(tst_ClipedWindowForWin)
