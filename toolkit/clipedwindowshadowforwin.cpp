@@ -14,6 +14,14 @@ namespace {
 // -1: as the window system can show them.
 int s_shadowsSwitch = -1;
 
+constexpr int kFollowDelayMs = 50;
+constexpr int kShowDelayMs = 50;
+// A window manager may keep a window off where it is asked to be (some keep
+// windows on the screen): after this many re-follows for one and the same
+// target rectangle the shadow stops answering its moves until the target
+// moves again, rather than fight it every 50 ms for ever.
+constexpr int kMaxRefollows = 10;
+
 QString shadowStyleSheet(int shadowType)
 {
     const QLatin1String image = shadowType == 0 ? QLatin1String("main_window_cliped_shadow.png")
@@ -58,10 +66,16 @@ ClipedWindowShadowForWin::ClipedWindowShadowForWin(QWidget *parent, int shadowTy
     const Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
         | Qt::WindowTransparentForInput;
     setWindowFlags(windowFlags() | flags);
+
+    m_pMessageSource = win32::MessageSource::attach(this, this);
 }
 
 ClipedWindowShadowForWin::~ClipedWindowShadowForWin()
 {
+    // Qt still delivers events while the base class tears down.
+    if (m_pMessageSource)
+        m_pMessageSource->setHandler(nullptr);
+    stopTimer(&m_nFollowTimerId);
     stopTimer(&m_nShowTimerId);
 }
 
@@ -143,7 +157,7 @@ void ClipedWindowShadowForWin::tryShow(bool hideOtherwise)
         if (m_bTargetPainted)
             showNow();
         else if (!m_nShowTimerId)
-            m_nShowTimerId = startTimer(50, Qt::CoarseTimer);
+            m_nShowTimerId = startTimer(kShowDelayMs, Qt::CoarseTimer);
     } else if (hideOtherwise && win32::nativeHandle(m_pTarget)) {
         hideShadow();
     }
@@ -165,9 +179,7 @@ bool ClipedWindowShadowForWin::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Paint:
         m_bTargetPainted = true;
         if (m_nShowTimerId) {
-            stopTimer(&m_nShowTimerId);
-            if (targetShowable())
-                showNow();
+            delayedShow();
         } else if (isHidden() && targetShowable()) {
             showNow();
         } else if (isVisible() && geometry() != followedGeometry()) {
@@ -263,14 +275,61 @@ void ClipedWindowShadowForWin::onTargetNativeEvent(unsigned message, const win32
     }
 }
 
+bool ClipedWindowShadowForWin::handleMessage(const win32::Msg &msg, long *result)
+{
+    Q_UNUSED(result)
+    // No message here tells of a restacking before it happens, so the shadow
+    // cannot hold its place in a placement that is about to change; placeBelow
+    // after every placement change of the target stands in for that.
+    switch (msg.message) {
+    case win32::MsgMove:
+    case win32::MsgExitSizeMove:
+        if (m_pTarget && geometry() != followedGeometry()) {
+            const bool givenUp
+                = m_pTarget->geometry() == m_rcRefollowedTarget && m_nRefollows >= kMaxRefollows;
+            if (!givenUp) {
+                stopTimer(&m_nFollowTimerId);
+                m_nFollowTimerId = startTimer(kFollowDelayMs, Qt::CoarseTimer);
+            }
+        }
+        break;
+    case win32::MsgSetFocus:
+        if (isHidden()) {
+            tryShow(false);
+            qDebug("*******check to show window shadow in parent setFocus");
+        }
+        placeBelow();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void ClipedWindowShadowForWin::delayedShow()
+{
+    stopTimer(&m_nShowTimerId);
+    if (targetShowable()) {
+        showNow();
+        qDebug("**********delay show window shadow");
+    }
+}
+
 void ClipedWindowShadowForWin::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() == m_nShowTimerId) {
-        stopTimer(&m_nShowTimerId);
-        if (targetShowable()) {
-            showNow();
-            qDebug("**********delay show window shadow");
+        delayedShow();
+    } else if (event->timerId() == m_nFollowTimerId) {
+        stopTimer(&m_nFollowTimerId);
+        if (m_pTarget) {
+            if (m_pTarget->geometry() == m_rcRefollowedTarget) {
+                ++m_nRefollows;
+            } else {
+                m_rcRefollowedTarget = m_pTarget->geometry();
+                m_nRefollows = 1;
+            }
         }
+        follow();
     } else {
         QWidget::timerEvent(event);
     }

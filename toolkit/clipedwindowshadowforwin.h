@@ -1,17 +1,17 @@
 #pragma once
 
+#include "win32/messagesource.h"
+
+#include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 class DpiBorderImageWidget;
 
-namespace win32 {
-struct Msg;
-}
-
 // The shadow of a frameless window: a translucent, click-through tool window
 // that paints a nine-slice shadow image around its target and follows it. It
 // is hidden while the target is hidden, minimised or maximised.
-class ClipedWindowShadowForWin : public QWidget
+class ClipedWindowShadowForWin : public QWidget, public win32::MessageHandler
 {
     Q_OBJECT
     Q_DISABLE_COPY(ClipedWindowShadowForWin)
@@ -28,6 +28,8 @@ public:
 
     // Messages the target passes on (focus, show, placement, end of a drag).
     void onTargetNativeEvent(unsigned message, const win32::Msg &msg);
+    // The shadow's own messages: moves it did not make itself, focus.
+    bool handleMessage(const win32::Msg &msg, long *result) override;
 
     // A translucent window needs a compositing manager, without which the
     // shadow shows as a dark band: by default shadows appear only where one
@@ -51,11 +53,18 @@ private:
     void showNow();
     void hideShadow();
     void tryShow(bool hideOtherwise);
+    void delayedShow();
     void stopTimer(int *timerId);
 
     DpiBorderImageWidget *m_pShadowImage = nullptr;
     QWidget *m_pTarget = nullptr;
     int m_nMargin = 8;
+    int m_nFollowTimerId = 0;
     int m_nShowTimerId = 0;
     bool m_bTargetPainted = false;
+    // The target's rectangle at the last re-follow after a foreign move, and
+    // how many re-follows it has had in a row.
+    QRect m_rcRefollowedTarget;
+    int m_nRefollows = 0;
+    QPointer<win32::MessageSource> m_pMessageSource;
 };

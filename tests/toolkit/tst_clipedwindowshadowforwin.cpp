@@ -13,6 +13,8 @@ private slots:
     void followsItsTarget_data();
     void followsItsTarget();
     void hidesWithItsTarget();
+    void refollowsAfterItsOwnMove();
+    void givesUpOnAWindowManagerThatMovesItBack();
     void staysOutOfTheWay();
     void drawsTheNineSliceImage_data();
     void drawsTheNineSliceImage();
@@ -90,6 +92,71 @@ void tst_ClipedWindowShadowForWin::hidesWithItsTarget()
     target.reset();
     QVERIFY(!shadow.target());
     QVERIFY(!shadow.isVisible());
+}
+
+void tst_ClipedWindowShadowForWin::refollowsAfterItsOwnMove()
+{
+    auto target = shownTarget();
+    QVERIFY(target);
+    ClipedWindowShadowForWin shadow(nullptr, 1);
+    shadow.setAttribute(Qt::WA_DeleteOnClose, false);
+    shadow.setTarget(target.get());
+    target->update();
+    QTRY_VERIFY(shadow.isVisible());
+    const QRect followed(88, 88, 824, 624);
+    QTRY_COMPARE(shadow.geometry(), followed);
+
+    // Moved by the window system rather than by following (a drag, a
+    // placement): it goes back around its target shortly after the last move.
+    shadow.move(300, 20);
+    shadow.move(320, 40);
+    QCOMPARE(shadow.pos(), QPoint(320, 40));
+    QTRY_COMPARE(shadow.geometry(), followed);
+    shadow.move(10, 10);
+    QTRY_COMPARE(shadow.geometry(), followed);
+}
+
+void tst_ClipedWindowShadowForWin::givesUpOnAWindowManagerThatMovesItBack()
+{
+    auto target = shownTarget();
+    QVERIFY(target);
+    ClipedWindowShadowForWin shadow(nullptr, 1);
+    shadow.setAttribute(Qt::WA_DeleteOnClose, false);
+    shadow.setTarget(target.get());
+    target->update();
+    const QRect followed(88, 88, 824, 624);
+    QTRY_COMPARE(shadow.geometry(), followed);
+
+    // Stands in for a window manager that puts the shadow back elsewhere
+    // whenever it is placed around its target.
+    int pushedBack = 0;
+    struct PushBack : QObject
+    {
+        std::function<void()> onFollowed;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Move)
+                onFollowed();
+            return false;
+        }
+    } windowManager;
+    windowManager.onFollowed = [&] {
+        if (shadow.geometry() == followed) {
+            ++pushedBack;
+            QTimer::singleShot(0, &shadow, [&] { shadow.move(0, 0); });
+        }
+    };
+    shadow.installEventFilter(&windowManager);
+    shadow.move(0, 0);
+    QTRY_COMPARE(pushedBack, 10);
+    QTest::qWait(200); // four follow delays: no further attempt
+    QCOMPARE(pushedBack, 10);
+    QCOMPARE(shadow.pos(), QPoint(0, 0));
+
+    // Once the target moves, the shadow follows again.
+    shadow.removeEventFilter(&windowManager);
+    target->move(120, 100);
+    QTRY_COMPARE(shadow.geometry(), followed.translated(20, 0));
 }
 
 void tst_ClipedWindowShadowForWin::staysOutOfTheWay()

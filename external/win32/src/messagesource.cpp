@@ -106,6 +106,9 @@ bool MessageSource::eventFilter(QObject *watched, QEvent *event)
         send(MsgShowWindow, 0, 0, none);
         break;
     case QEvent::Move:
+        send(MsgMove, 0, 0, none);
+        send(MsgWindowPosChanged, 0, 0, none);
+        break;
     case QEvent::Resize:
         send(MsgWindowPosChanged, 0, 0, none);
         break;

@@ -21,8 +21,8 @@ public:
 
 // Turns a top-level widget's Qt events into the messages its handler answers:
 // mouse moves into hit-testing and cursor requests, presses on the border into
-// non-client presses, activation, first paint, show and hide, placement
-// changes. It also carries the manual move or resize that a system command
+// non-client presses, activation, first paint, show and hide, moves and other
+// placement changes. It also carries the manual move or resize that a system command
 // falls back to. One per window, a child of it.
 class MessageSource : public QObject
 {
