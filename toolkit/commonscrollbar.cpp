@@ -448,8 +448,10 @@ void CommonScrollBar::wheelDelta(int delta, bool synthesized, Qt::Orientation or
 
     const int gap = int(std::min<qint64>(t - m_nLastWheel, 200));
     m_nLastWheel = t;
+    // notches is never 0; more than 16 of them in one event leave a base of
+    // 0, and the next notch starts again from the 8 px of a first one.
     const int count = std::abs(notches);
-    int base = std::max(1, 16 / count);
+    int base = 16 / count;
     if (gap > 80 && gap < 200)
         base += (200 - gap) * base / 120;
     if (gap < 80) {

@@ -90,6 +90,7 @@ class tst_CommonScrollBar : public QObject
 private slots:
     void oneNotchEndsInTail();
     void fastNotchesDoubleTheStepWithinBounds();
+    void manyNotchesInOneEventLeaveNoStep();
     void oppositeNotchReverses();
     void smallDeltasMakeNotches();
     void fourthParamIsTailRepeatFifthIsDivisor();
@@ -142,6 +143,19 @@ void tst_CommonScrollBar::fastNotchesDoubleTheStepWithinBounds()
         QVERIFY(rig.bar.pendingDistance() < 0);
         QVERIFY(rig.bar.pendingDistance() >= -2000);
     }
+}
+
+void tst_CommonScrollBar::manyNotchesInOneEventLeaveNoStep()
+{
+    // The base step is 16 px shared among the notches of one event: more than
+    // 16 notches leave a step of 0, so the next notch starts again from 8 px.
+    Rig rig(100000, 50000);
+    rig.send(wheel(-17 * 120));
+    QCOMPARE(rig.bar.pendingDistance(), -8);
+    QCOMPARE(rig.bar.wheelStep(), 0);
+    rig.now += 300;
+    rig.send(wheel(-120));
+    QCOMPARE(rig.bar.pendingDistance(), -16);
 }
 
 void tst_CommonScrollBar::oppositeNotchReverses()
