@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace {
@@ -104,11 +105,11 @@ FormCommonDialog::FormCommonDialog(QWidget *owner, bool deleteOnClose)
     close->hide();
 
     topRow->addWidget(backArea);
-    topRow->addStretch();
+    topRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     topRow->addWidget(logo);
     topRow->addWidget(spaceLogoTitle);
     topRow->addWidget(m_pTitle);
-    topRow->addStretch();
+    topRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     topRow->addWidget(closeArea);
     column->addWidget(top);
 

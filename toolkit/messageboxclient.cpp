@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "toolkit/barerow.h"
@@ -90,9 +91,9 @@ MessageBoxClient::MessageBoxClient(QWidget *parent)
                        "QCheckBox#title::indicator {\n\twidth: 20px;\n\theight: 20px;\n"
                        "\timage: url(:/res/message_box/logo.png);\n}"));
     m_pTitle->setFontSizeOffset(3);
-    topRow->addStretch();
+    topRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     topRow->addWidget(m_pTitle);
-    topRow->addStretch();
+    topRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     column->addWidget(top);
 
     column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
