@@ -256,6 +256,8 @@ void ClipedWindowShadowForWin::onTargetNativeEvent(unsigned message, const win32
         else
             tryShow(true);
         break;
+    // The window system reports placements once they are made, so only the
+    // second of these two arrives.
     case win32::MsgWindowPosChanging:
     case win32::MsgWindowPosChanged:
         if (bothVisible) {
@@ -267,6 +269,8 @@ void ClipedWindowShadowForWin::onTargetNativeEvent(unsigned message, const win32
         if (bothVisible)
             follow();
         break;
+    // Never sent here: whether a compositor runs is asked instead when the
+    // shadow is made and at each show (shadowsEnabled).
     case win32::MsgCompositionChanged:
         tryShow(false);
         break;
