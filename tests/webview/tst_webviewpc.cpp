@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "kernel/kerneldriver.h"
+#include "kernel/systeminfo.h"
 #include "support/testhttpserver.h"
 #include "support/webtestmain.h"
 #include "support/webtestutil.h"
@@ -35,6 +37,7 @@ class tst_WebviewPC : public QObject
 private slots:
     void initTestCase();
     void headerAndUserAgentReachTheServer();
+    void sharedProfileIsSetUpOncePerProcess();
     void cookiesFollowTheDomainList_data();
     void cookiesFollowTheDomainList();
     void ownOrigins_data();
@@ -115,6 +118,20 @@ void tst_WebviewPC::headerAndUserAgentReachTheServer()
 
     const QString tagged = "Mozilla/5.0 RADA/1.0.7.3/deredazi";
     QCOMPARE(WebviewPC::clientUserAgent(tagged), tagged);
+}
+
+void tst_WebviewPC::sharedProfileIsSetUpOncePerProcess()
+{
+    auto first = makeView(false, false);
+    QVERIFY(first);
+    QVERIFY(Util::SystemInfo::isInitWebengineProfile());
+    // The kernel's data may start over; the engine's shared profile does not.
+    kz::KernelDriver::reset();
+    QVERIFY(Util::SystemInfo::isInitWebengineProfile());
+    auto second = makeView(false, false);
+    QVERIFY(second);
+    QCOMPARE(QWebEngineProfile::defaultProfile()->scripts()->toList().size(), 2);
+    QCOMPARE(QWebEngineProfile::defaultProfile()->httpUserAgent().count(" RADA/"), 1);
 }
 
 void tst_WebviewPC::cookiesFollowTheDomainList_data()

@@ -56,7 +56,8 @@ void KernelStore::reset()
     m_responseResults.clear();
     m_bAutoRespond = true;
     m_strDeviceId.clear();
-    m_bWebengineProfileInit = false;
+    // Not the web profile's flag: the engine's shared profile is set up once
+    // in a process, whatever becomes of the kernel's data.
     m_bNetworkReconnecting = false;
 }
 

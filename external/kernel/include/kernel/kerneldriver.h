@@ -96,7 +96,8 @@ public:
     // An empty store, every service on, no script, empty records and no
     // registered observers (to clear only the records, use clearRequests and
     // clearObserverEvents). Answers not yet delivered are dropped, and data
-    // objects handed out before are released.
+    // objects handed out before are released. The flag that the process's
+    // shared web profile is set up stays as it was.
     static void reset();
 
     // Replaces the store with a user's data; on failure the store is left as
