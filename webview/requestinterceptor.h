@@ -17,8 +17,8 @@ public:
     void interceptRequest(QWebEngineUrlRequestInfo &info) override;
 
 private:
-    // Fixed at construction: the engine may call interceptRequest off the GUI
-    // thread, and only reads these.
+    // Fixed at construction and only read by interceptRequest, whichever
+    // thread the engine calls it on.
     const QByteArray m_headerName;
     const QByteArray m_headerValue;
 };

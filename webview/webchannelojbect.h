@@ -43,8 +43,10 @@ signals:
         const QString &msg, const QString &param, const QString &funID, const QString &token);
 
 public slots:
-    void invoke(
-        const QString &msg, const QString &param, const QString &funID, const QString &token);
+    // Pages always send their document's token; a call made without one is
+    // served, but its callback id names no document, so no answer goes back.
+    void invoke(const QString &msg, const QString &param, const QString &funID,
+        const QString &token = QString());
     // The main frame has come to a new document. Only the main frame's
     // document can call; what it says is no more than that it is there.
     void documentCreated();

@@ -166,6 +166,9 @@ QWebEngineProfile *WebviewPC::setupProfile(
     auto *interceptor
         = new RequestInterceptor(privateProfile ? static_cast<QObject *>(this) : profile,
             QByteArray(kClientHeader), clientHeaderValue());
+    // Not the obsolete setRequestInterceptor: Qt 5.15 calls that one on its IO
+    // thread, this one on the GUI thread in turn with each page's own, which
+    // puts the header on main-frame requests (see RequestInterceptor).
     profile->setUrlRequestInterceptor(interceptor);
 
     // Each profile gets a folder of its own below the process's storage folder:

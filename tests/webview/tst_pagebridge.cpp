@@ -111,6 +111,12 @@ void tst_PageBridge::invokeMethodIndexMatchesTheChannel()
     WebChannelOjbect bridge;
     QCOMPARE(bridge.invokeMethodIndex(), 6);
     QCOMPARE(bridge.metaObject()->method(6).name(), QByteArray("invoke"));
+
+    // The three texts of a call, as the client's own code may pass them on.
+    QSignalSpy relayed(&bridge, &WebChannelOjbect::webChannelInvoke);
+    bridge.invoke("getVersion", "{}", "cb1");
+    QCOMPARE(relayed.size(), 1);
+    QCOMPARE(relayed.first().mid(0, 3), (QVariantList {"getVersion", "{}", "cb1"}));
 }
 
 void tst_PageBridge::escapeWritesEscapes()
