@@ -114,6 +114,14 @@ void tst_Uifeatures::toastFindsItsAreaWidget()
     QCOMPARE(ConvenientToast::toasts().size(), 2);
     QCOMPARE(ConvenientToast::toasts().first().key, 4711u);
     QVERIFY(ConvenientToast::toasts().first().shown);
+
+    // A group's name from the kernel shows as it is written, markup and all.
+    QVERIFY(ConvenientToast::showToast(
+        0, 0, QStringLiteral("\"<b>Maths</b>\" is deleted already"), true, 3000, false, 0, 30));
+    QTRY_COMPARE(form.findChildren<QLabel *>(QStringLiteral("ConvenientToast")).size(), 1);
+    QLabel *pLabel = form.findChild<QLabel *>(QStringLiteral("ConvenientToast"));
+    QCOMPARE(pLabel->textFormat(), Qt::PlainText);
+    QCOMPARE(pLabel->text(), QStringLiteral("\"<b>Maths</b>\" is deleted already"));
 }
 
 void tst_Uifeatures::toastWithoutWidgetIsNotShown()

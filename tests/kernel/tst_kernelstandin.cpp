@@ -310,6 +310,39 @@ private slots:
         QCOMPARE(UtilAvatar::userFaceLocalPath(7, 200), QString());
     }
 
+    void clientPagesMatchSchemeAndHostExactly_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("clientPage");
+        QTest::addRow("the page itself") << "https://own.example/course" << true;
+        QTest::addRow("below it") << "https://own.example/course/7?x=1" << true;
+        QTest::addRow("host in capitals") << "https://OWN.example/course/7" << true;
+        QTest::addRow("another path") << "https://own.example/profile" << false;
+        QTest::addRow("plain http") << "http://own.example/course" << false;
+        QTest::addRow("host continued") << "https://own.example.evil.test/course" << false;
+        QTest::addRow("own host as user part") << "https://own.example@evil.test/course" << false;
+        QTest::addRow("another port") << "https://own.example:8443/course" << false;
+        QTest::addRow("root of a host-only prefix") << "https://m.own.example/" << true;
+        QTest::addRow("anything on a host-only prefix") << "https://m.own.example/a/b" << true;
+        QTest::addRow("prefix without a slash") << "https://bare.example/any" << true;
+        QTest::addRow("host continuing a prefix without a slash")
+            << "https://bare.example.evil.test/any" << false;
+        QTest::addRow("empty") << "" << false;
+        QTest::addRow("not an address") << "own.example/course" << false;
+    }
+
+    void clientPagesMatchSchemeAndHostExactly()
+    {
+        QVERIFY(
+            KernelDriver::loadJson("{\"self\": {\"id\": 1}, \"clientPages\": "
+                                   "[\"https://own.example/course\", \"https://m.own.example/\", "
+                                   "\"https://bare.example\"]}"));
+        QFETCH(QString, url);
+        QFETCH(bool, clientPage);
+        kz::scoped_refptr<IDataCenter> dataCenter = kz::UtilKzBase::getDataCenter();
+        QCOMPARE(dataCenter->IsClientPageUrl(url.toUtf8().constData()), clientPage);
+    }
+
     void webProfileFoldersLieUnderTheUsersFolders()
     {
         const QString strCookies = kz::UtilPath::cookiePath(false);

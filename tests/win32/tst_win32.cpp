@@ -1,5 +1,6 @@
 #include "win32/win32.h"
 
+#include <QWidget>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QMargins)
@@ -15,6 +16,7 @@ private slots:
     void dragAndCursorMaps();
     void resizedGeometry_data();
     void resizedGeometry();
+    void flashWindowIsRecorded();
 };
 
 void tst_Win32::borderHitTest_data()
@@ -126,6 +128,38 @@ void tst_Win32::resizedGeometry()
     QCOMPARE(win32::resizedGeometry(QRect(100, 100, 400, 300), Qt::Edges(edges), delta,
                  QSize(200, 150), QSize(600, 400)),
         expected);
+}
+
+void tst_Win32::flashWindowIsRecorded()
+{
+    win32::clearFlashRecord();
+    QWidget window;
+    window.show();
+    win32::FLASHWINFO info;
+    info.hwnd = &window;
+    info.dwFlags = win32::FlashTray | win32::FlashTimer;
+    info.uCount = 4;
+    info.dwTimeout = 400;
+    QVERIFY(win32::FlashWindowEx(&info));
+
+    // Without a window, or with a record of another size, nothing flashes.
+    win32::FLASHWINFO none = info;
+    none.hwnd = nullptr;
+    QVERIFY(!win32::FlashWindowEx(&none));
+    win32::FLASHWINFO otherSize = info;
+    otherSize.cbSize = 32;
+    QVERIFY(!win32::FlashWindowEx(&otherSize));
+    QVERIFY(!win32::FlashWindowEx(nullptr));
+
+    const QVector<win32::FLASHWINFO> record = win32::flashRecord();
+    QCOMPARE(record.size(), 3);
+    QCOMPARE(record.first().cbSize, 20u);
+    QCOMPARE(record.first().hwnd, &window);
+    QCOMPARE(record.first().dwFlags, 6u);
+    QCOMPARE(record.first().uCount, 4u);
+    QCOMPARE(record.first().dwTimeout, 400u);
+    win32::clearFlashRecord();
+    QVERIFY(win32::flashRecord().isEmpty());
 }
 
 QTEST_MAIN(tst_Win32)

@@ -52,7 +52,10 @@ bool ConvenientToast::showToast(int area, unsigned key, const QString &text, boo
 
     if (QLabel *previous = state().showing.value(area).data())
         previous->deleteLater();
-    auto *label = new QLabel(text, host);
+    auto *label = new QLabel(host);
+    // Toasts carry names from the kernel (a group's name): never markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(QStringLiteral("ConvenientToast"));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setStyleSheet(

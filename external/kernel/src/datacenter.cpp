@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -222,11 +223,16 @@ public:
 
     bool IsClientPageUrl(const char *lpUrl) override
     {
-        const QString strUrl = QString::fromUtf8(lpUrl ? lpUrl : "");
-        if (strUrl.isEmpty())
+        // Scheme, host and port must be the page's own; only the path may
+        // continue the prefix. A plain text prefix would take
+        // "https://own.example.evil/" for a page of "https://own.example".
+        const QUrl url(QString::fromUtf8(lpUrl ? lpUrl : ""), QUrl::StrictMode);
+        if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
             return false;
         for (const QString &strPrefix : qAsConst(data().clientPageUrls)) {
-            if (strUrl.startsWith(strPrefix))
+            const QUrl prefix(strPrefix);
+            if (prefix.scheme() == url.scheme() && prefix.host() == url.host()
+                && prefix.port() == url.port() && url.path().startsWith(prefix.path()))
                 return true;
         }
         return false;

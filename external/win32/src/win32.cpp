@@ -2,6 +2,7 @@
 
 #include "win32/messagesource.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -358,6 +359,43 @@ bool postMessage(WindowHandle window, unsigned message, quintptr wParam, qintptr
     if (!bySystem)
         source->beginManualDrag(edges, at);
     return true;
+}
+
+namespace {
+
+QVector<FLASHWINFO> &flashes()
+{
+    static QVector<FLASHWINFO> record;
+    return record;
+}
+
+} // namespace
+
+bool FlashWindowEx(const FLASHWINFO *pInfo)
+{
+    if (!pInfo)
+        return false;
+    flashes().append(*pInfo);
+    if (pInfo->cbSize != kFlashInfoSize || !pInfo->hwnd)
+        return false;
+    if (!(pInfo->dwFlags & FlashAll))
+        return true;
+    // Qt asks for attention once; a timed request is the closest to a count.
+    const int duration = (pInfo->dwFlags & FlashTimer)
+        ? 0
+        : int(qMin<quint64>(quint64(pInfo->uCount) * pInfo->dwTimeout, 60000));
+    QApplication::alert(pInfo->hwnd, duration);
+    return true;
+}
+
+QVector<FLASHWINFO> flashRecord()
+{
+    return flashes();
+}
+
+void clearFlashRecord()
+{
+    flashes().clear();
 }
 
 } // namespace win32

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QVector>
 #include <Qt>
 
 class QScreen;
@@ -176,5 +177,37 @@ bool activateKeyboardLayout(qintptr layout, unsigned flags);
 // started them is still held: the window system moves or resizes the window,
 // or, where it cannot, the layer follows the pointer itself until release.
 bool postMessage(WindowHandle window, unsigned message, quintptr wParam, qintptr lParam);
+
+// Taskbar flashing.
+enum FlashFlag : unsigned {
+    FlashStop = 0,
+    FlashCaption = 0x1,
+    FlashTray = 0x2,
+    FlashAll = FlashCaption | FlashTray,
+    // Until the window comes to the foreground.
+    FlashTimer = 0x4,
+    FlashTimerNoForeground = 0xC,
+};
+
+// The size callers give FLASHWINFO::cbSize, as the 32-bit record measures.
+constexpr unsigned kFlashInfoSize = 20;
+
+struct FLASHWINFO
+{
+    unsigned cbSize = kFlashInfoSize;
+    WindowHandle hwnd = nullptr;
+    unsigned dwFlags = FlashStop;
+    unsigned uCount = 0;
+    unsigned dwTimeout = 0; // ms between flashes; 0 the system's blink rate
+};
+
+// Flashes the window's taskbar entry through the window system's attention
+// request (QApplication::alert): with FlashTimer until the window is activated,
+// else for uCount flashes of dwTimeout ms. The window system decides how it
+// shows; a stop cannot be asked of it and only ends the record. False for no
+// window or a record of another size. Every call is recorded.
+bool FlashWindowEx(const FLASHWINFO *pInfo);
+QVector<FLASHWINFO> flashRecord();
+void clearFlashRecord();
 
 } // namespace win32
