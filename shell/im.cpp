@@ -1,10 +1,17 @@
 #include "shell/im.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
+#include <limits>
+
 #include "common/commonnotify.h"
+#include "common/utilurl.h"
 #include "settings/urlentries.h"
+#include "shell/formcontentbottom.h"
+#include "shell/formleftbar.h"
+#include "shell/jumpurl.h"
 #include "shell/systrayhelper.h"
 #include "toolkit/clipedwindowforwin.h"
 #include "toolkit/commonwndbase.h"
@@ -22,6 +29,7 @@ IM::IM(QObject *parent)
     : QObject(parent)
 {
     m_pInstance = this;
+    ConversationShell::install(this);
     kz::scoped_refptr<IMessageLogin> pLogin = kz::UtilKzBase::getMessageLogin();
     if (!pLogin)
         return;
@@ -59,6 +67,11 @@ QWidget *IM::mainWindowFrame() const
 }
 
 QWidget *IM::getMainForm() const
+{
+    return mainWindowFrame();
+}
+
+QWidget *IM::getMainForm()
 {
     return mainWindowFrame();
 }
@@ -148,14 +161,90 @@ void IM::destroySysTray()
 
 // ---- pages and chats -----------------------------------------------------------
 
-void IM::showChatForm(ChatFrameType, unsigned)
+void IM::showChatForm(ChatFrameType type, unsigned id)
 {
-    // Handed to the content area, which this build does not have yet.
+    if (FormContentBottom *pContent = FormContentBottom::getInstance())
+        pContent->showChatForm(type, id);
 }
 
 void IM::ignoreAllUnreadMessage()
 {
-    // Handed to the content area, which this build does not have yet.
+    if (FormContentBottom *pContent = FormContentBottom::getInstance())
+        pContent->ignoreAllUnreadMessage();
+}
+
+void IM::closeChatForm(ChatFrameType type, unsigned id)
+{
+    if (FormContentBottom *pContent = FormContentBottom::getInstance())
+        pContent->closeChatForm(type, id);
+}
+
+void IM::switchToTab(FormMainTabType tab, bool reload)
+{
+    if (FormContentBottom *pContent = FormContentBottom::getInstance())
+        pContent->switchToTab(tab, reload);
+}
+
+bool IM::isConversationFocus() const
+{
+    FormContentBottom *pContent = FormContentBottom::getInstance();
+    return pContent && QApplication::activeWindow()
+        && pContent->getCurrentTab() == FormMainTabConversation;
+}
+
+void IM::openJumpUrl(const QString &url, bool withToken, FormMainTabType tab, bool external)
+{
+    if (!external)
+        showMainForm(true);
+    FormContentBottom *pContent = FormContentBottom::getInstance();
+    if (!external && pContent) {
+        pContent->openJumpUrl(url, withToken, tab);
+        return;
+    }
+    const JumpUrl::Address address = JumpUrl::build(url, withToken);
+    Util::URL::openJumpUrl(address.strAddress, false);
+}
+
+// ---- the shell as the conversation page sees it ---------------------------------
+
+int IM::leftBarRememberedPage()
+{
+    FormLeftBar *pLeftBar = FormLeftBar::getInstance();
+    return pLeftBar ? pLeftBar->rememberedPage() : -1;
+}
+
+int IM::contentCurrentTab()
+{
+    FormContentBottom *pContent = FormContentBottom::getInstance();
+    return pContent ? pContent->getCurrentTab() : -1;
+}
+
+bool IM::hasLeftBar()
+{
+    return FormLeftBar::getInstance() != nullptr;
+}
+
+void IM::leftBarUpdateUnreadMsgNum(uint msgNum)
+{
+    if (FormLeftBar *pLeftBar = FormLeftBar::getInstance())
+        pLeftBar->onNotifyUpdateAllUnreadMsgNum(msgNum);
+}
+
+void IM::leftBarUserSwitchTab(FormMainTabType tab)
+{
+    if (FormLeftBar *pLeftBar = FormLeftBar::getInstance())
+        pLeftBar->userSwitchTab(tab);
+}
+
+void IM::contentSwitchToTab(FormMainTabType tab, bool reloadIfCurrent)
+{
+    switchToTab(tab, reloadIfCurrent);
+}
+
+void IM::trayUpdateUnreadMsgCount(uint msgNum)
+{
+    SysTrayHelper::getInstance()->updateUnreadMsgCount(
+        int(qMin<uint>(msgNum, uint(std::numeric_limits<int>::max()))));
 }
 
 // ---- the kernel and the host ---------------------------------------------------
@@ -187,8 +276,21 @@ void IM::onBroadcastNotify(NotifyParam *param)
 {
     if (!param)
         return;
-    // Searches and chats (12, 13) go to the content area, which this build
-    // does not have yet.
-    if (param->type == NotifyParam::NotifyShowMainWindow)
+    FormContentBottom *pContent = FormContentBottom::getInstance();
+    switch (param->type) {
+    case NotifyParam::NotifySearchNetwork:
+        if (pContent)
+            pContent->searchByNetwork(param->param1.toString(), param->param2.toString(),
+                param->param3.toString(), param->param4.toString());
+        break;
+    case NotifyParam::NotifyShowChat:
+        if (pContent)
+            pContent->showChatForm(ChatFrameType(param->param1.toUInt()), param->param2.toUInt());
+        break;
+    case NotifyParam::NotifyShowMainWindow:
         showMainForm(true);
+        break;
+    default:
+        break;
+    }
 }

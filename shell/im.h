@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "conversation/toolkitconversationshell.h"
 #include "kernel/kernel.h"
 #include "shell/kinds.h"
 
@@ -13,9 +14,12 @@ struct NotifyParam;
 // state as a kernel login observer, reads the common library's broadcasts,
 // and hands page operations to the content area and tray operations to the
 // tray. The host constructs it once; getInstance returns it while it lives.
+// While it lives it is also the shell through which the conversation page
+// reaches the left bar, the content area and the main window.
 class IM : public QObject,
            public CUnknownObject<IMessageLoginObserver>,
-           public CUnknownObject<IMessageLoginNetObserver>
+           public CUnknownObject<IMessageLoginNetObserver>,
+           public ToolkitConversationShell
 {
     Q_OBJECT
     Q_DISABLE_COPY(IM)
@@ -42,6 +46,24 @@ public:
     // Pages and chats, handed to the content area; nothing without one.
     void showChatForm(ChatFrameType type, unsigned id);
     void ignoreAllUnreadMessage();
+    // Selects tab in the content area; reload restarts a page already in
+    // front. The left bar's buttons are not changed.
+    void switchToTab(FormMainTabType tab, bool reload);
+    // The conversation page is in front of an active window of the client.
+    bool isConversationFocus() const;
+
+    // ConversationShell
+    void closeChatForm(ChatFrameType type, unsigned id) override;
+    QWidget *getMainForm() override;
+    void openJumpUrl(
+        const QString &url, bool withToken, FormMainTabType tab, bool external) override;
+    int leftBarRememberedPage() override;
+    int contentCurrentTab() override;
+    bool hasLeftBar() override;
+    void leftBarUpdateUnreadMsgNum(uint msgNum) override;
+    void leftBarUserSwitchTab(FormMainTabType tab) override;
+    void contentSwitchToTab(FormMainTabType tab, bool reloadIfCurrent) override;
+    void trayUpdateUnreadMsgCount(uint msgNum) override;
 
     // IMessageLoginObserver
     void OnLoginResult(short sResult, bool bAutoLogin, unsigned uUserId, const char *lpUserName,
