@@ -21,6 +21,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QWidget>
@@ -40,6 +41,11 @@
 #include "conversation/formmessagelist.h"
 #include "conversation/toolkitconversationshell.h"
 #include "kernel/kerneldriver.h"
+#include "shell/conversationpagestand.h"
+#include "shell/formcontentbottom.h"
+#include "shell/im.h"
+#include "shell/messagerouter.h"
+#include "shell/messagesound.h"
 #include "toolkit/commontreeview.h"
 
 using kz::KernelDriver;
@@ -252,13 +258,14 @@ void openChat()
     std::fflush(stdout);
 }
 
-void run(int nConversations)
+// Returns the road's median, in microseconds.
+double run(int nConversations)
 {
     KernelDriver::reset();
     std::vector<Conversation> conversations;
     if (!KernelDriver::loadJson(userJson(nConversations, &conversations))) {
         std::printf("kernel data refused\n");
-        return;
+        return 0;
     }
 
     QWidget host;
@@ -330,6 +337,90 @@ void run(int nConversations)
     if (nMisplaced != 0)
         std::printf("warning: %d messages did not put their row on top\n", nMisplaced);
     std::fflush(stdout);
+    return percentile(road, 0.5);
+}
+
+// The same messages on the whole road: the kernel calls the message router
+// (and the hub), the router decides on the sound and announces the message,
+// the content area hands it to the chat-frame library and to the
+// conversation page, whose list puts the row on top. Another window of the
+// client is active, so every sound rule is weighed; the sound itself is not
+// played, since the machine's audio is not what is measured.
+void runRouter(int nConversations, double dListMedian)
+{
+    KernelDriver::reset();
+    std::vector<Conversation> conversations;
+    if (!KernelDriver::loadJson(userJson(nConversations, &conversations))) {
+        std::printf("kernel data refused\n");
+        return;
+    }
+    int nSounds = 0;
+    MessageSound::setPlayer([&nSounds](const QString &) { ++nSounds; });
+
+    IM im;
+    QWidget window;
+    window.resize(700, 800);
+    auto *pLayout = new QHBoxLayout(&window);
+    auto *pRouter = new MessageRouter(&window);
+    auto *pContent = new FormContentBottom(&window);
+    pLayout->addWidget(pContent);
+    QObject::connect(
+        pRouter, &MessageRouter::onRemoteMessage, pContent, &FormContentBottom::onRemoteMessage);
+    pContent->tabSelectChanged(FormMainTabConversation, true);
+    // The user types in another window of the client.
+    QWidget other;
+    auto *pEdit = new QLineEdit(&other);
+    window.show();
+    other.show();
+    QApplication::setActiveWindow(&other);
+    pEdit->setFocus();
+    ConversationPageStand *pPage = pContent->conversationPage();
+    // Laid out and sorted before the first message, as the list-only road is.
+    for (FormConversationItemList *pList : {pPage->courseList(), pPage->messageList()}) {
+        pList->treeView()->requestSort(CommonTreeViewItem::kRootHandle, pList, true);
+        pList->treeView()->requestRelayout(true);
+    }
+    QCoreApplication::processEvents();
+
+    std::mt19937 random(42);
+    std::uniform_int_distribution<size_t> pick(0, conversations.size() - 1);
+    std::vector<double> road;
+    road.reserve(kMessages);
+    int nMisplaced = 0;
+    for (int i = 0; i < kMessages; ++i) {
+        KernelDriver::setServerTime(kServerTime + 1 + unsigned(i));
+        const Conversation &conversation = conversations[pick(random)];
+        QElapsedTimer timer;
+        timer.start();
+        receive(conversation, i);
+        road.push_back(double(timer.nsecsElapsed()) / 1e3);
+
+        FormConversationItemList *pList
+            = conversation.type == ChatFrameTgroup ? pPage->courseList() : pPage->messageList();
+        auto *pTop = static_cast<ConversationItem *>(
+            pList->treeView()->getFirstChildItem(CommonTreeViewItem::kRootHandle));
+        if (!pTop || pTop->getId() != conversation.id)
+            ++nMisplaced;
+        // The chat-frame stand-in keeps a record of every call; a real one
+        // keeps none.
+        pContent->chatFrameManager()->clearCalls();
+    }
+    QCoreApplication::processEvents();
+    MessageSound::setPlayer(MessageSound::Player());
+
+    std::printf(
+        "figure: conv.router_us.median.%d %.1f us\n", nConversations, percentile(road, 0.5));
+    std::printf("figure: conv.router_us.worst.%d %.1f us\n", nConversations,
+        *std::max_element(road.begin(), road.end()));
+    std::printf("figure: conv.router_us.p99.%d %.1f us\n", nConversations, percentile(road, 0.99));
+    if (dListMedian > 0)
+        std::printf("figure: conv.router_vs_list.%d %.2f x\n", nConversations,
+            percentile(road, 0.5) / dListMedian);
+    if (nMisplaced != 0)
+        std::printf("warning: %d routed messages did not put their row on top\n", nMisplaced);
+    if (nSounds == 0)
+        std::printf("warning: no message sounded\n");
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -338,8 +429,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
-    run(1000);
-    run(10000);
+    for (int n : {1000, 10000}) {
+        const double dListMedian = run(n);
+        runRouter(n, dListMedian);
+    }
     startup(1000);
     startup(10000);
     openChat();
