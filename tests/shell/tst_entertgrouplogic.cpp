@@ -14,6 +14,8 @@
 #include "features/convenienttoast.h"
 #include "kernel/kerneldriver.h"
 #include "shell/entertgrouplogic.h"
+#include "support/shellfixture.h"
+#include "toolkit/clipedwindowforwin.h"
 #include "toolkit/commonmessagebox.h"
 #include "toolkit/platformlabel.h"
 #include "toolkit/platformpushbutton.h"
@@ -300,6 +302,21 @@ private slots:
         KernelDriver::joinTgroupResult(kLiving, 0);
         QCOMPARE(requests(), QStringList());
         QVERIFY(!logic.openBox(kLiving));
+    }
+
+    void withoutAnActiveWindowTheMainWindowOwnsTheBox()
+    {
+        QVERIFY(loadKernel(kTeacher));
+        IM im;
+        CommonWnd<TestMainForm> *pWnd = adoptTestMainWindow(im);
+        QApplication::setActiveWindow(nullptr);
+        QTRY_VERIFY(!QApplication::activeWindow());
+        EnterTgroupLogic logic;
+        logic.enterTgroup(ChatFrameTgroup, kLiving);
+        KernelDriver::joinTgroupResult(kLiving, 0);
+        CommonMessageBox *pBox = logic.openBox(kLiving);
+        QVERIFY(pBox);
+        QCOMPARE(pBox->boxWindow()->parentWidget(), pWnd->window());
     }
 
     void answerAfterTheLogicIsGoneCallsNothing()

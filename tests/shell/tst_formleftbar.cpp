@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "chatframe/chatframemanager.h"
 #include "common/commonnotify.h"
 #include "common/utilurl.h"
 #include "features/urltgroupavatarwidget.h"
@@ -18,9 +19,11 @@
 #include "shell/formclasscharts.h"
 #include "shell/formfoundpage.h"
 #include "shell/formleftbar.h"
+#include "shell/formliveboardcast.h"
 #include "support/mainformfixture.h"
 #include "support/webtestmain.h"
 #include "toolkit/platformlabel.h"
+#include "webview/zbwebcombinationwidget.h"
 
 using kz::KernelDriver;
 
@@ -119,6 +122,12 @@ private slots:
             QVERIFY(part(&bar, "LiveBoardcast")->isHidden());
             QVERIFY(part(&bar, "iconHotDot")->isHidden());
             QCOMPARE(bar.width(), 68);
+            // The hidden page lies under the settings button's backing.
+            auto *pWebView = bar.findChild<ZBWebCombinationWidget *>();
+            QVERIFY(pWebView);
+            QCOMPARE(pWebView->parentWidget(), part(&bar, "widgetOpenGL"));
+            const QObjectList stacking = part(&bar, "widgetOpenGL")->children();
+            QVERIFY(stacking.indexOf(pWebView) < stacking.indexOf(part(&bar, "widgetOpenGLBack")));
         }
         QCOMPARE(FormLeftBar::getInstance(), nullptr);
         QCOMPARE(KernelDriver::observerCount(), 0);
@@ -380,6 +389,24 @@ private slots:
         QVERIFY(part(&bar, "LiveBoardcast")->isHidden());
         QVERIFY(spy.isEmpty());
         QCOMPARE(checkedButtons(&bar), QStringList {"foundPage"});
+    }
+
+    void theLivePanelsEndReachesTheBarAndThePage()
+    {
+        MainFormFixture main;
+        ChatFrameManager *pManager = main.pContent->chatFrameManager();
+        KernelDriver::startTgroupSession(kGroup);
+        QCOMPARE(main.pContent->getCurrentTab(), FormMainTabLive);
+        QCOMPARE(pManager->calls().last().name, QStringLiteral("livePanel"));
+        pManager->openLivePanel(main.pContent->livePage(), kGroup);
+        main.pContent->livePage()->clearCalls();
+
+        // The user ends the session in the live panel.
+        pManager->requestCloseLive(kGroup);
+        QCOMPARE(main.pContent->livePage()->calls().first(),
+            QStringLiteral("notifyCloseLive(%1)").arg(kGroup));
+        QCOMPARE(main.pLeftBar->liveGroup(), 0u);
+        QCOMPARE(main.pContent->getCurrentTab(), FormMainTabFoundpage);
     }
 
     void liveEntryShowsItsSelection()

@@ -627,7 +627,7 @@ private slots:
     {
         MessageSound::setPlayer(MessageSound::Player());
         QVERIFY2(QFileInfo(MessageSound::path()).isFile(), qPrintable(MessageSound::path()));
-        if (QAudioDeviceInfo::availableDevices(QAudio::AudioOutput).isEmpty())
+        if (QAudioDeviceInfo::defaultOutputDevice().isNull())
             QSKIP("No audio output device on this machine: the sound file and the player are "
                   "in place, but nothing can be heard.");
         MessageSound::play();
