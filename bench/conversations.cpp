@@ -41,7 +41,6 @@
 #include "conversation/formmessagelist.h"
 #include "conversation/toolkitconversationshell.h"
 #include "kernel/kerneldriver.h"
-#include "shell/conversationpagestand.h"
 #include "shell/formcontentbottom.h"
 #include "shell/im.h"
 #include "shell/messagerouter.h"
@@ -358,6 +357,9 @@ void runRouter(int nConversations, double dListMedian)
     MessageSound::setPlayer([&nSounds](const QString &) { ++nSounds; });
 
     IM im;
+    // The page reaches the left bar through the shell; the bench has none to
+    // show, so a shell that says there is one stands in front of the facade.
+    BenchShell shell;
     QWidget window;
     window.resize(700, 800);
     auto *pLayout = new QHBoxLayout(&window);
@@ -374,9 +376,11 @@ void runRouter(int nConversations, double dListMedian)
     other.show();
     QApplication::setActiveWindow(&other);
     pEdit->setFocus();
-    ConversationPageStand *pPage = pContent->conversationPage();
+    FormConversation *pPage = pContent->conversationPage();
+    FormConversationItemList *pCourses = pPage->courseList()->list();
+    FormConversationItemList *pMessages = pPage->messageList()->list();
     // Laid out and sorted before the first message, as the list-only road is.
-    for (FormConversationItemList *pList : {pPage->courseList(), pPage->messageList()}) {
+    for (FormConversationItemList *pList : {pCourses, pMessages}) {
         pList->treeView()->requestSort(CommonTreeViewItem::kRootHandle, pList, true);
         pList->treeView()->requestRelayout(true);
     }
@@ -396,7 +400,7 @@ void runRouter(int nConversations, double dListMedian)
         road.push_back(double(timer.nsecsElapsed()) / 1e3);
 
         FormConversationItemList *pList
-            = conversation.type == ChatFrameTgroup ? pPage->courseList() : pPage->messageList();
+            = conversation.type == ChatFrameTgroup ? pCourses : pMessages;
         auto *pTop = static_cast<ConversationItem *>(
             pList->treeView()->getFirstChildItem(CommonTreeViewItem::kRootHandle));
         if (!pTop || pTop->getId() != conversation.id)

@@ -7,11 +7,11 @@
 
 #include "chatframe/chatframemanager.h"
 #include "common/utilurl.h"
+#include "conversation/formconversation.h"
 #include "features/uifeatures.h"
 #include "kernel/kernel.h"
 #include "settings/settings.h"
 #include "settings/urlentries.h"
-#include "shell/conversationpagestand.h"
 #include "shell/entertgrouplogic.h"
 #include "shell/formclasscharts.h"
 #include "shell/formfoundpage.h"
@@ -31,7 +31,7 @@ FormContentBottom::FormContentBottom(QWidget *parent)
     // The conversation page asks for the manager while it is built.
     m_pChatFrameManager = new ChatFrameManager(this);
 
-    m_pConversation = new ConversationPageStand;
+    m_pConversation = new FormConversation(m_pChatFrameManager);
     m_pFoundpage = new FormFoundpage;
     m_pSelfcenter = new FormSelfcenter;
     m_pLive = new FormLiveBoardcast;
@@ -55,11 +55,11 @@ FormContentBottom::FormContentBottom(QWidget *parent)
     connect(this, &FormContentBottom::onRemoteMessage, m_pChatFrameManager,
         &ChatFrameManager::onRemoteMessage);
     connect(this, &FormContentBottom::onRemoteMessage, m_pConversation,
-        &ConversationPageStand::onNotifyRemoteMessage);
+        &FormConversation::onNotifyRemoteMessage);
     // The signal's int reaches the page's uint: only a pointer-to-member
     // connection converts it, a string one would silently never call.
-    connect(this, &FormContentBottom::onSendMessage, m_pConversation,
-        &ConversationPageStand::onSendMessage);
+    connect(
+        this, &FormContentBottom::onSendMessage, m_pConversation, &FormConversation::onSendMessage);
     connect(m_pChatFrameManager, &ChatFrameManager::notifyCloseLive, m_pLive,
         &FormLiveBoardcast::notifyCloseLive);
     if (FormLeftBar *pLeftBar = FormLeftBar::getInstance())
@@ -86,7 +86,7 @@ ChatFrameManager *FormContentBottom::chatFrameManager() const
     return m_pChatFrameManager;
 }
 
-ConversationPageStand *FormContentBottom::conversationPage() const
+FormConversation *FormContentBottom::conversationPage() const
 {
     return m_pConversation;
 }

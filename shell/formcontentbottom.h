@@ -8,9 +8,9 @@
 #include "shell/kinds.h"
 
 class ChatFrameManager;
-class ConversationPageStand;
 class EnterTgroupLogic;
 class FormClasscharts;
+class FormConversation;
 class FormFoundpage;
 class FormJumpBrowser;
 class FormLiveBoardcast;
@@ -54,7 +54,7 @@ public:
     void onLoginSuccess();
 
     ChatFrameManager *chatFrameManager() const;
-    ConversationPageStand *conversationPage() const;
+    FormConversation *conversationPage() const;
     FormFoundpage *foundPage() const;
     FormSelfcenter *selfcenterPage() const;
     FormLiveBoardcast *livePage() const;
@@ -85,7 +85,7 @@ private:
     QStackedLayout *m_pStack = nullptr;
     ChatFrameManager *m_pChatFrameManager = nullptr;
     QPointer<FormClasscharts> m_pClasscharts;
-    QPointer<ConversationPageStand> m_pConversation;
+    QPointer<FormConversation> m_pConversation;
     QPointer<FormFoundpage> m_pFoundpage;
     QPointer<FormSelfcenter> m_pSelfcenter;
     QPointer<FormJumpBrowser> m_pJumpBrowser;

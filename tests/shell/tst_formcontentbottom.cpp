@@ -10,12 +10,16 @@
 
 #include "chatframe/chatframemanager.h"
 #include "common/utilurl.h"
+#include "conversation/conversationitem.h"
+#include "conversation/conversationwebcontainer.h"
+#include "conversation/formconversation.h"
 #include "conversation/formconversationitemlist.h"
+#include "conversation/formcourselist.h"
+#include "conversation/formmessagelist.h"
 #include "features/autologin.h"
 #include "features/uifeatures.h"
 #include "kernel/kerneldriver.h"
 #include "settings/settings.h"
-#include "shell/conversationpagestand.h"
 #include "shell/entertgrouplogic.h"
 #include "shell/formclasscharts.h"
 #include "shell/formcontentbottom.h"
@@ -23,7 +27,9 @@
 #include "shell/formjumpbrowser.h"
 #include "shell/formliveboardcast.h"
 #include "shell/formselfcenter.h"
+#include "support/webtestmain.h"
 #include "toolkit/commontreeview.h"
+#include "webview/zbwebcombinationwidget.h"
 
 using kz::KernelDriver;
 
@@ -36,6 +42,8 @@ constexpr unsigned kMember = 30001; // a group the user belongs to
 constexpr unsigned kVisitor = 30002; // a group entered through its channel
 const FormMainTabType kAllTabs[] = {FormMainTabSelfcenter, FormMainTabFoundpage,
     FormMainTabConversation, FormMainTabClasscharts, FormMainTabLive};
+// A cover page that loads nothing from the network.
+const char kCoverUrl[] = "about:blank";
 
 bool loadKernel()
 {
@@ -55,26 +63,31 @@ bool loadKernel()
 // to it as the left bar would send them.
 struct Content
 {
-    explicit Content(bool bFollowSwitches = true)
+    Content()
     {
         window.resize(800, 600);
         pContent = new FormContentBottom(&window);
         pContent->resize(800, 600);
-        if (bFollowSwitches)
-            QObject::connect(pContent, &FormContentBottom::userSwitchTab, pContent,
-                [this](FormMainTabType tab) { pContent->tabSelectChanged(tab, false); });
+        QObject::connect(pContent, &FormContentBottom::userSwitchTab, pContent,
+            [this](FormMainTabType tab) { pContent->tabSelectChanged(tab, false); });
         clearCalls();
     }
 
-    StandInPage *page(FormMainTabType tab) const
+    QWidget *page(FormMainTabType tab) const
+    {
+        if (tab == FormMainTabConversation)
+            return pContent->conversationPage();
+        return standIn(tab);
+    }
+
+    // The pages that are still to be built keep the calls they get.
+    StandInPage *standIn(FormMainTabType tab) const
     {
         switch (tab) {
         case FormMainTabSelfcenter:
             return pContent->selfcenterPage();
         case FormMainTabFoundpage:
             return pContent->foundPage();
-        case FormMainTabConversation:
-            return pContent->conversationPage();
         case FormMainTabClasscharts:
             return pContent->classchartsPage();
         case FormMainTabLive:
@@ -84,32 +97,27 @@ struct Content
         }
     }
 
-    QList<StandInPage *> pages() const
-    {
-        QList<StandInPage *> all;
-        for (FormMainTabType tab : {FormMainTabConversation, FormMainTabFoundpage,
-                 FormMainTabSelfcenter, FormMainTabLive, FormMainTabClasscharts})
-            if (StandInPage *pPage = page(tab))
-                all << pPage;
-        return all;
-    }
-
     void clearCalls()
     {
-        for (StandInPage *pPage : pages())
-            pPage->clearCalls();
+        for (FormMainTabType tab : kAllTabs)
+            if (StandInPage *pPage = standIn(tab))
+                pPage->clearCalls();
         pContent->chatFrameManager()->clearCalls();
     }
 
-    // Every page's calls but those of the tab selection.
+    // A stand-in page's calls but those of the tab selection.
     QStringList callsOf(FormMainTabType tab) const
     {
         QStringList calls;
-        for (const QString &call : page(tab)->calls())
+        for (const QString &call : standIn(tab)->calls())
             if (!call.startsWith(QLatin1String("tabSelectChanged")))
                 calls << call;
         return calls;
     }
+
+    FormConversation *conversations() const { return pContent->conversationPage(); }
+    FormConversationItemList *messages() const { return conversations()->messageList()->list(); }
+    FormConversationItemList *courses() const { return conversations()->courseList()->list(); }
 
     QWidget window;
     FormContentBottom *pContent = nullptr;
@@ -121,6 +129,12 @@ QStringList chatFrameCalls(ChatFrameManager *pManager)
     for (const ChatFrameCall &call : pManager->calls())
         names << call.name;
     return names;
+}
+
+unsigned selectedId(FormConversationItemList *pList)
+{
+    ConversationItem *pItem = pList->getSelectedItem();
+    return pItem ? pItem->getId() : 0;
 }
 
 } // namespace
@@ -158,12 +172,14 @@ private slots:
                 pContent->findChild<QWidget *>(QStringLiteral("contentArea"))->layout());
             QVERIFY(pStack);
             QCOMPARE(pStack->count(), 5);
-            const QList<StandInPage *> order = content.pages();
-            for (int i = 0; i < order.size(); ++i)
-                QCOMPARE(pStack->widget(i), order.at(i));
-            // The conversation page found the manager when it was made: its
-            // lists read the kernel's recent conversations.
-            QVERIFY(pContent->conversationPage()->messageList());
+            const FormMainTabType order[] = {FormMainTabConversation, FormMainTabFoundpage,
+                FormMainTabSelfcenter, FormMainTabLive, FormMainTabClasscharts};
+            for (int i = 0; i < 5; ++i)
+                QCOMPARE(pStack->widget(i), content.page(order[i]));
+            // The conversation page had the manager when it was made: it built
+            // its lists.
+            QVERIFY(content.conversations()->courseList());
+            QVERIFY(content.conversations()->messageList());
         }
         QCOMPARE(FormContentBottom::getInstance(), nullptr);
         QCOMPARE(ChatFrameManager::getInstance(), nullptr);
@@ -205,8 +221,10 @@ private slots:
         QCOMPARE(content.pContent->currentPage(), content.page(shown));
         // Every page hears every selection.
         const QString call = QStringLiteral("tabSelectChanged(%1, true)").arg(int(tab));
-        for (StandInPage *pPage : content.pages())
-            QCOMPARE(pPage->calls(), QStringList {call});
+        for (FormMainTabType each : kAllTabs)
+            if (StandInPage *pPage = content.standIn(each))
+                QCOMPARE(pPage->calls(), QStringList {call});
+        QCOMPARE(content.conversations()->currentMainTab(), int(tab));
         // Only the live page asks for the live panel.
         QCOMPARE(chatFrameCalls(content.pContent->chatFrameManager()),
             tab == FormMainTabLive ? QStringList {QStringLiteral("livePanel")} : QStringList());
@@ -217,20 +235,22 @@ private slots:
         QTest::addColumn<FormMainTabType>("before");
         QTest::addColumn<FormMainTabType>("tab");
         QTest::addColumn<bool>("reload");
-        QTest::addColumn<QString>("restart");
+        QTest::addColumn<bool>("restarts");
         QTest::addRow("own centre again")
-            << FormMainTabSelfcenter << FormMainTabSelfcenter << true << "loadHome";
+            << FormMainTabSelfcenter << FormMainTabSelfcenter << true << true;
         QTest::addRow("discovery again")
-            << FormMainTabFoundpage << FormMainTabFoundpage << true << "loadHome";
+            << FormMainTabFoundpage << FormMainTabFoundpage << true << true;
         QTest::addRow("conversations again")
-            << FormMainTabConversation << FormMainTabConversation << true << "reloadMainPage";
+            << FormMainTabConversation << FormMainTabConversation << true << true;
         QTest::addRow("class charts again")
-            << FormMainTabClasscharts << FormMainTabClasscharts << true << "loadHome";
-        QTest::addRow("live again") << FormMainTabLive << FormMainTabLive << true << "";
+            << FormMainTabClasscharts << FormMainTabClasscharts << true << true;
+        QTest::addRow("live again") << FormMainTabLive << FormMainTabLive << true << false;
         QTest::addRow("discovery again, no reload")
-            << FormMainTabFoundpage << FormMainTabFoundpage << false << "";
+            << FormMainTabFoundpage << FormMainTabFoundpage << false << false;
+        QTest::addRow("conversations again, no reload")
+            << FormMainTabConversation << FormMainTabConversation << false << false;
         QTest::addRow("another page")
-            << FormMainTabConversation << FormMainTabFoundpage << true << "";
+            << FormMainTabConversation << FormMainTabFoundpage << true << false;
     }
 
     void switchingReloadsThePageInFront()
@@ -238,73 +258,97 @@ private slots:
         QFETCH(FormMainTabType, before);
         QFETCH(FormMainTabType, tab);
         QFETCH(bool, reload);
-        QFETCH(QString, restart);
+        QFETCH(bool, restarts);
         Content content;
+        // The conversation page shows a group's web space, which its restart
+        // takes away.
+        content.conversations()->jumpToCoverPage(QLatin1String(kCoverUrl));
         content.pContent->switchToTab(before, false);
         content.clearCalls();
         content.pContent->switchToTab(tab, reload);
         QCOMPARE(content.pContent->currentPage(), content.page(tab));
-        // The switch itself is not a click.
-        QCOMPARE(content.page(tab)->calls().first(),
-            QStringLiteral("tabSelectChanged(%1, false)").arg(int(tab)));
-        for (FormMainTabType each : kAllTabs)
-            QCOMPARE(content.callsOf(each),
-                each == tab && !restart.isEmpty() ? QStringList {restart} : QStringList());
+        for (FormMainTabType each : kAllTabs) {
+            const bool bRestarted = restarts && each == tab;
+            if (StandInPage *pPage = content.standIn(each)) {
+                // The switch itself is not a click.
+                if (each == tab)
+                    QCOMPARE(pPage->calls().first(),
+                        QStringLiteral("tabSelectChanged(%1, false)").arg(int(tab)));
+                QCOMPARE(content.callsOf(each),
+                    bRestarted ? QStringList {QStringLiteral("loadHome")} : QStringList());
+            } else if (bRestarted) {
+                QTRY_VERIFY(!content.conversations()->coverPage());
+            } else {
+                QVERIFY(content.conversations()->coverPage());
+            }
+        }
     }
 
     void coverPageGoesToThePageInFront_data()
     {
         QTest::addColumn<FormMainTabType>("front");
         QTest::addColumn<FormMainTabType>("target");
-        QTest::addColumn<QString>("call");
-        const QString url = QStringLiteral("https://www.zembra.com/group/7");
-        QTest::addRow("own centre")
-            << FormMainTabSelfcenter << FormMainTabSelfcenter << "loadUrl(" + url + ")";
-        QTest::addRow("discovery")
-            << FormMainTabFoundpage << FormMainTabFoundpage << "loadUrl(" + url + ")";
-        QTest::addRow("conversations")
-            << FormMainTabConversation << FormMainTabConversation << "jumpToCoverPage(" + url + ")";
-        QTest::addRow("class charts")
-            << FormMainTabClasscharts << FormMainTabClasscharts << "loadUrl(" + url + ")";
+        QTest::addRow("own centre") << FormMainTabSelfcenter << FormMainTabSelfcenter;
+        QTest::addRow("discovery") << FormMainTabFoundpage << FormMainTabFoundpage;
+        QTest::addRow("conversations") << FormMainTabConversation << FormMainTabConversation;
+        QTest::addRow("class charts") << FormMainTabClasscharts << FormMainTabClasscharts;
         QTest::addRow("live, through the conversations")
-            << FormMainTabLive << FormMainTabConversation << "jumpToCoverPage(" + url + ")";
+            << FormMainTabLive << FormMainTabConversation;
     }
 
     void coverPageGoesToThePageInFront()
     {
         QFETCH(FormMainTabType, front);
         QFETCH(FormMainTabType, target);
-        QFETCH(QString, call);
         Content content;
         content.pContent->tabSelectChanged(front, true);
         content.clearCalls();
         QSignalSpy switches(content.pContent, &FormContentBottom::userSwitchTab);
-        content.pContent->jumpToCoverPage(QStringLiteral("https://www.zembra.com/group/7"));
-        QCOMPARE(content.callsOf(target), QStringList {call});
+        content.pContent->jumpToCoverPage(QLatin1String(kCoverUrl));
         QCOMPARE(content.pContent->currentPage(), content.page(target));
         QCOMPARE(switches.count(), front == target ? 0 : 1);
+        for (FormMainTabType each : kAllTabs) {
+            if (content.standIn(each))
+                QCOMPARE(content.callsOf(each),
+                    each == target ? QStringList {QStringLiteral("loadUrl(about:blank)")}
+                                   : QStringList());
+        }
+        QCOMPARE(
+            content.conversations()->coverPage() != nullptr, target == FormMainTabConversation);
     }
 
     void reloadCoverPage_data()
     {
         QTest::addColumn<FormMainTabType>("tab");
-        QTest::addColumn<QString>("call");
-        QTest::addRow("own centre") << FormMainTabSelfcenter << "reload";
-        QTest::addRow("discovery") << FormMainTabFoundpage << "reload";
-        QTest::addRow("conversations") << FormMainTabConversation << "reloadCoverPage";
-        QTest::addRow("class charts") << FormMainTabClasscharts << "reload";
-        QTest::addRow("live") << FormMainTabLive << "";
+        QTest::addRow("own centre") << FormMainTabSelfcenter;
+        QTest::addRow("discovery") << FormMainTabFoundpage;
+        QTest::addRow("conversations") << FormMainTabConversation;
+        QTest::addRow("class charts") << FormMainTabClasscharts;
+        QTest::addRow("live") << FormMainTabLive;
     }
 
     void reloadCoverPage()
     {
         QFETCH(FormMainTabType, tab);
-        QFETCH(QString, call);
         Content content;
+        content.conversations()->jumpToCoverPage(QLatin1String(kCoverUrl));
+        ZBWebCombinationWidget *pCover = content.conversations()->coverPage()->webView();
+        QSignalSpy loads(pCover, &ZBWebCombinationWidget::loadStarted);
+        QSignalSpy loaded(pCover, &ZBWebCombinationWidget::loadFinished);
+        // Reloaded only once the first load is through.
+        QTRY_VERIFY(!loaded.isEmpty());
+        QTRY_VERIFY(content.conversations()->coverPage()->isVisibleTo(content.conversations()));
+        loads.clear();
         content.pContent->reloadCoverPage(tab);
         for (FormMainTabType each : kAllTabs)
-            QCOMPARE(content.callsOf(each),
-                each == tab && !call.isEmpty() ? QStringList {call} : QStringList());
+            if (content.standIn(each))
+                QCOMPARE(content.callsOf(each),
+                    each == tab && tab != FormMainTabLive ? QStringList {QStringLiteral("reload")}
+                                                          : QStringList());
+        if (tab == FormMainTabConversation)
+            QTRY_VERIFY(!loads.isEmpty());
+        else
+            QVERIFY(loads.isEmpty());
     }
 
     void showChat_data()
@@ -314,30 +358,22 @@ private slots:
         QTest::addColumn<uint>("id");
         QTest::addColumn<bool>("livePanel");
         QTest::addColumn<FormMainTabType>("after");
-        QTest::addColumn<QString>("call");
-        QTest::addColumn<bool>("joined");
+        QTest::addColumn<QString>("expected");
 
         const QString home = QStringLiteral("https://www.zembra.com/group/%1").arg(kVisitor);
-        QTest::addRow("a buddy's chat")
-            << FormMainTabFoundpage << int(ChatFrameBuddy) << kBuddy << false
-            << FormMainTabConversation << QStringLiteral("showChatForm(2, %1)").arg(kBuddy)
-            << false;
-        QTest::addRow("a member's group")
-            << FormMainTabFoundpage << int(ChatFrameTgroup) << kMember << false
-            << FormMainTabConversation << QStringLiteral("showChatForm(4, %1)").arg(kMember)
-            << false;
+        QTest::addRow("a buddy's chat") << FormMainTabFoundpage << int(ChatFrameBuddy) << kBuddy
+                                        << false << FormMainTabConversation << "selected";
+        QTest::addRow("a member's group") << FormMainTabFoundpage << int(ChatFrameTgroup) << kMember
+                                          << false << FormMainTabConversation << "selected";
         QTest::addRow("a visited group on the discovery page")
             << FormMainTabFoundpage << int(ChatFrameTgroup) << kVisitor << false
-            << FormMainTabFoundpage << "loadUrl(" + home + ")" << true;
-        QTest::addRow("a visited group on the conversation page")
-            << FormMainTabConversation << int(ChatFrameTgroup) << kVisitor << false
-            << FormMainTabConversation << "jumpToCoverPage(" + home + ")" << true;
-        QTest::addRow("a visited group from the live page")
-            << FormMainTabLive << int(ChatFrameTgroup) << kVisitor << false
-            << FormMainTabConversation << "jumpToCoverPage(" + home + ")" << true;
+            << FormMainTabFoundpage << "loadUrl(" + home + ")";
         QTest::addRow("a visited group with its live panel")
             << FormMainTabFoundpage << int(ChatFrameTgroup) << kVisitor << true << FormMainTabLive
-            << "loadUrl(" + home + ")" << true;
+            << "loadUrl(" + home + ")";
+        QTest::addRow("a visited group on the own-centre page")
+            << FormMainTabSelfcenter << int(ChatFrameTgroup) << kVisitor << false
+            << FormMainTabSelfcenter << "loadUrl(" + home + ")";
     }
 
     void showChat()
@@ -347,8 +383,7 @@ private slots:
         QFETCH(uint, id);
         QFETCH(bool, livePanel);
         QFETCH(FormMainTabType, after);
-        QFETCH(QString, call);
-        QFETCH(bool, joined);
+        QFETCH(QString, expected);
         Content content;
         if (livePanel)
             content.pContent->chatFrameManager()->openLivePanel(content.pContent->livePage(), id);
@@ -358,11 +393,29 @@ private slots:
 
         content.pContent->showChatForm(ChatFrameType(type), id);
         QCOMPARE(content.pContent->getCurrentTab(), after);
-        const FormMainTabType target
-            = call.startsWith(QLatin1String("loadUrl")) ? front : FormMainTabConversation;
-        QCOMPARE(content.callsOf(target), QStringList {call});
+        const bool bTakenOver = expected != QLatin1String("selected");
+        if (bTakenOver) {
+            QCOMPARE(content.callsOf(front), QStringList {expected});
+        } else {
+            FormConversationItemList *pList
+                = type == ChatFrameTgroup ? content.courses() : content.messages();
+            QCOMPARE(selectedId(pList), id);
+        }
         QCOMPARE(KernelDriver::requestNames().contains(QStringLiteral("RequestJoinTgroupChannel")),
-            joined);
+            bTakenOver);
+    }
+
+    void visitedGroupOnTheConversationSideShowsItsHome()
+    {
+        // From the conversation page, or from the live page that has no web
+        // view, the group's home page covers the conversation page.
+        for (FormMainTabType front : {FormMainTabConversation, FormMainTabLive}) {
+            Content content;
+            content.pContent->tabSelectChanged(front, true);
+            content.pContent->showChatForm(ChatFrameTgroup, kVisitor);
+            QCOMPARE(content.pContent->getCurrentTab(), FormMainTabConversation);
+            QVERIFY(content.conversations()->coverPage());
+        }
     }
 
     void outsideJumpShowsTheCard()
@@ -419,9 +472,8 @@ private slots:
     {
         Content content;
         ChatFrameManager *pManager = content.pContent->chatFrameManager();
-        FormConversationItemList *pMessages = content.pContent->conversationPage()->messageList();
         QStringList seenByTheList;
-        connect(pMessages, &FormConversationItemList::notifyUpdateAllUnreadMsgNum, this,
+        connect(content.messages(), &FormConversationItemList::notifyUpdateAllUnreadMsgNum, this,
             [&](uint) { seenByTheList = chatFrameCalls(pManager); });
 
         kz::KernelMessageSpec spec;
@@ -433,11 +485,21 @@ private slots:
         QCOMPARE(pManager->calls().first().args,
             QVariantList({unsigned(ChatFrameBuddy), kBuddy, qulonglong(quintptr(pMsg))}));
         QCOMPARE(content.pContent->getUnreadMsgNum(ChatFrameBuddy, kBuddy), 1u);
+    }
 
-        // The send acknowledgement's int arrives as the page's uint.
+    void sendAcknowledgementReachesThePage()
+    {
+        Content content;
+        kz::KernelMessageSpec spec;
+        spec.uSenderId = kBuddy;
+        spec.uObjectId = kMember;
+        IChatMsg *pMsg = KernelDriver::receiveTgroupMessage(spec);
+        emit content.pContent->onRemoteMessage(ChatFrameTgroup, kMember, pMsg);
+        QCOMPARE(content.pContent->getUnreadMsgNum(ChatFrameTgroup, kMember), 1u);
+        // The signal's int arrives as the page's uint; the course list takes
+        // the group's acknowledgement as read.
         emit content.pContent->onSendMessage(ChatFrameTgroup, 0, kMember, 77);
-        QCOMPARE(content.callsOf(FormMainTabConversation),
-            QStringList {QStringLiteral("onSendMessage(4, 0, %1, 77)").arg(kMember)});
+        QCOMPARE(content.pContent->getUnreadMsgNum(ChatFrameTgroup, kMember), 0u);
     }
 
     void liveEndsAndFeatureNotificationsArePassedOn()
@@ -462,13 +524,20 @@ private slots:
     void closingAndIgnoringGoToTheConversationPage()
     {
         Content content;
+        for (unsigned uSender : {kBuddy, kBuddy + 1}) {
+            kz::KernelMessageSpec spec;
+            spec.uSenderId = uSender;
+            emit content.pContent->onRemoteMessage(
+                ChatFrameBuddy, uSender, KernelDriver::receiveBuddyMessage(spec));
+        }
+        QVERIFY(content.messages()->findItem(ChatFrameBuddy, kBuddy));
         content.pContent->closeChatForm(ChatFrameBuddy, kBuddy);
+        QVERIFY(!content.messages()->findItem(ChatFrameBuddy, kBuddy));
+        QCOMPARE(content.pContent->getUnreadMsgNum(ChatFrameBuddy, kBuddy + 1), 1u);
         content.pContent->ignoreAllUnreadMessage();
-        QCOMPARE(content.callsOf(FormMainTabConversation),
-            QStringList({QStringLiteral("closeChatForm(2, %1)").arg(kBuddy),
-                QStringLiteral("ignoreAllUnreadMessage")}));
+        QCOMPARE(content.pContent->getUnreadMsgNum(ChatFrameBuddy, kBuddy + 1), 0u);
     }
 };
 
-QTEST_MAIN(tst_FormContentBottom)
+ZEMBRA_WEB_TEST_MAIN(tst_FormContentBottom)
 #include "tst_formcontentbottom.moc"

@@ -11,11 +11,12 @@
 #include "chatframe/chatframemanager.h"
 #include "common/commonnotify.h"
 #include "common/utilurl.h"
+#include "conversation/conversationwebcontainer.h"
+#include "conversation/formconversation.h"
 #include "features/urltgroupavatarwidget.h"
 #include "kernel/kerneldriver.h"
 #include "settings/settings.h"
 #include "settings/urlentries.h"
-#include "shell/conversationpagestand.h"
 #include "shell/formclasscharts.h"
 #include "shell/formfoundpage.h"
 #include "shell/formleftbar.h"
@@ -249,17 +250,24 @@ private slots:
         QFETCH(QString, restart);
         MainFormFixture main;
         main.pContent->switchToTab(tab, false);
+        FormConversation *pConversations = main.pContent->conversationPage();
+        // On the conversation page a group's web space shows; the restart
+        // takes it away.
+        pConversations->jumpToCoverPage(QStringLiteral("about:blank"));
         StandInPage *pPage = tab == FormMainTabFoundpage
             ? static_cast<StandInPage *>(main.pContent->foundPage())
-            : tab == FormMainTabConversation
-            ? static_cast<StandInPage *>(main.pContent->conversationPage())
             : static_cast<StandInPage *>(main.pContent->classchartsPage());
         pPage->clearCalls();
         QWidget *pTarget = main.pLeftBar->findChild<QWidget *>(target);
         QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
             Qt::NoModifier);
         QCoreApplication::sendEvent(pTarget, &dbl);
-        QVERIFY(pPage->calls().contains(restart));
+        if (tab == FormMainTabConversation) {
+            QTRY_VERIFY(!pConversations->coverPage());
+        } else {
+            QVERIFY(pPage->calls().contains(restart));
+            QVERIFY(pConversations->coverPage());
+        }
         QVERIFY(!main.pLeftBar->isClickPending());
         QCOMPARE(main.pContent->getCurrentTab(), tab);
     }

@@ -16,12 +16,14 @@
 
 #include "chatframe/chatframemanager.h"
 #include "conversation/conversationitem.h"
+#include "conversation/formconversation.h"
 #include "conversation/formconversationitemlist.h"
+#include "conversation/formcourselist.h"
+#include "conversation/formmessagelist.h"
 #include "features/convenienttoast.h"
 #include "features/uifeatures.h"
 #include "kernel/kerneldriver.h"
 #include "settings/settings.h"
-#include "shell/conversationpagestand.h"
 #include "shell/messagesound.h"
 #include "support/customeventcatcher.h"
 #include "support/mainformfixture.h"
@@ -116,14 +118,16 @@ void focusOn(const QString &strWho, QWidget *pMain, QWidget *pOther)
     }
 }
 
+// The messages the chat-frame library was handed.
 QStringList chatFrameCalls()
 {
     QStringList names;
     if (ChatFrameManager *pManager = ChatFrameManager::getInstance())
         for (const ChatFrameCall &call : pManager->calls())
-            names << QStringLiteral("%1(%2, %3)")
-                         .arg(call.name)
-                         .arg(call.args.value(0).toString(), call.args.value(1).toString());
+            if (call.name == QLatin1String("onRemoteMessage"))
+                names << QStringLiteral("%1(%2, %3)")
+                             .arg(call.name)
+                             .arg(call.args.value(0).toString(), call.args.value(1).toString());
     return names;
 }
 
@@ -216,25 +220,25 @@ private slots:
         MainFormFixture main;
         QWidget other;
         focusOn(QStringLiteral("none"), main.frame(), &other);
-        ConversationPageStand *pPage = main.pContent->conversationPage();
+        FormConversation *pPage = main.pContent->conversationPage();
 
         IChatMsg *pBuddyMsg = receive(QStringLiteral("buddy"), kBuddy);
         QCOMPARE(
             chatFrameCalls(), QStringList {QStringLiteral("onRemoteMessage(2, %1)").arg(kBuddy)});
-        QCOMPARE(main.pContent->chatFrameManager()->calls().first().args.at(2).toULongLong(),
+        QCOMPARE(main.pContent->chatFrameManager()->calls().last().args.at(2).toULongLong(),
             qulonglong(quintptr(pBuddyMsg)));
-        QCOMPARE(topRow(pPage->messageList())->getId(), kBuddy);
+        QCOMPARE(topRow(pPage->messageList()->list())->getId(), kBuddy);
         QCOMPARE(pPage->getUnreadMsgNum(ChatFrameBuddy, kBuddy), 1u);
         QCOMPARE(badgeText(main.pLeftBar), QStringLiteral("1"));
 
         receive(QStringLiteral("group"), kGroup);
         QCOMPARE(chatFrameCalls().last(), QStringLiteral("onRemoteMessage(4, %1)").arg(kGroup));
-        QCOMPARE(topRow(pPage->courseList())->getId(), kGroup);
+        QCOMPARE(topRow(pPage->courseList()->list())->getId(), kGroup);
         QCOMPARE(badgeText(main.pLeftBar), QStringLiteral("2"));
 
         receive(QStringLiteral("oa"), kAccount);
         QCOMPARE(chatFrameCalls().last(), QStringLiteral("onRemoteMessage(8, %1)").arg(kAccount));
-        QCOMPARE(topRow(pPage->messageList())->getId(), kAccount);
+        QCOMPARE(topRow(pPage->messageList()->list())->getId(), kAccount);
         QCOMPARE(badgeText(main.pLeftBar), QStringLiteral("3"));
 
         // In the background each one sounded and flashed the main window.
@@ -286,7 +290,8 @@ private slots:
         QCOMPARE(chatFrameCalls(), announced);
         // A message that is dropped makes no conversation 0, no sound, no flash.
         QCOMPARE(
-            main.pContent->conversationPage()->messageList()->findItem(ChatFrameBuddy, 0), nullptr);
+            main.pContent->conversationPage()->messageList()->list()->findItem(ChatFrameBuddy, 0),
+            nullptr);
         QCOMPARE(m_played.size(), announced.size());
         QCOMPARE(win32::flashRecord().size(), announced.size());
     }
@@ -424,8 +429,10 @@ private slots:
         features.clearCalls();
         receive(QStringLiteral("buddy"), kBuddy, ChatMsgAudioInvite);
         QCOMPARE(main.pContent->getCurrentTab(), FormMainTabConversation);
-        QVERIFY(main.pContent->conversationPage()->calls().contains(
-            QStringLiteral("showChatForm(2, %1)").arg(kBuddy)));
+        ConversationItem *pSelected
+            = main.pContent->conversationPage()->messageList()->list()->getSelectedItem();
+        QVERIFY(pSelected);
+        QCOMPARE(pSelected->getId(), kBuddy);
         QCOMPARE(features.calls().size(), 1);
         QCOMPARE(features.calls().first().name, QStringLiteral("showRecvAudioHint"));
         QCOMPARE(features.calls().first().args, QVariantList {kBuddy});
@@ -596,19 +603,28 @@ private slots:
     void sendAcknowledgements()
     {
         MainFormFixture main;
-        ConversationPageStand *pPage = main.pContent->conversationPage();
-        pPage->clearCalls();
+        FormConversation *pPage = main.pContent->conversationPage();
+        receive(QStringLiteral("group"), kGroup);
+        receive(QStringLiteral("buddy"), kBuddy);
+        main.pContent->showChatForm(ChatFrameBuddy, kBuddy);
+        receive(QStringLiteral("buddy"), kBuddy);
+        QCOMPARE(pPage->getUnreadMsgNum(ChatFrameTgroup, kGroup), 1u);
+        QVERIFY(pPage->getUnreadMsgNum(ChatFrameBuddy, kBuddy) > 0);
         main.pContent->chatFrameManager()->clearCalls();
+
+        // The page takes each acknowledgement as the chat read: the message
+        // list its selected row, the course list the group.
         KernelDriver::fire<IMessageBuddyChatObserver>(
             [](IMessageBuddyChatObserver *p) { p->OnBuddyChatSendResponse(kBuddy, 71, 0); });
+        QCOMPARE(pPage->getUnreadMsgNum(ChatFrameBuddy, kBuddy), 0u);
         KernelDriver::fire<IMessageTgroupChatObserver>(
             [](IMessageTgroupChatObserver *p) { p->OnTgroupChatSendResponse(kGroup, 72); });
-        QCOMPARE(pPage->calls(),
-            QStringList({QStringLiteral("onSendMessage(2, 0, %1, 71)").arg(kBuddy),
-                QStringLiteral("onSendMessage(4, 0, %1, 72)").arg(kGroup)}));
+        QCOMPARE(pPage->getUnreadMsgNum(ChatFrameTgroup, kGroup), 0u);
         QCOMPARE(main.pContent->chatFrameManager()->calls().size(), 1);
         QCOMPARE(main.pContent->chatFrameManager()->calls().first().name,
             QStringLiteral("onSendMessageSyn"));
+        QCOMPARE(main.pContent->chatFrameManager()->calls().first().args,
+            QVariantList({kGroup, qulonglong(72)}));
 
         // Without the chat-frame library the group's acknowledgement is not
         // passed on.
