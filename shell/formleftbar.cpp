@@ -19,7 +19,8 @@
 #include "settings/settings.h"
 #include "settings/urlentries.h"
 #include "shell/im.h"
-#include "shell/traycalls.h"
+#include "shell/mainmenu.h"
+#include "shell/systrayhelper.h"
 #include "toolkit/commondragmovebar.h"
 #include "toolkit/dpiborderimagewidget.h"
 #include "toolkit/platformlabel.h"
@@ -199,7 +200,7 @@ void FormLeftBar::onClickConversation(bool)
         m_eRememberedPage = FormMainTabConversation;
         emit tabSelectChanged(FormMainTabConversation, true);
     });
-    TrayCalls::stopFlash();
+    SysTrayHelper::getInstance()->stopFlash();
 }
 
 void FormLeftBar::onBadgeClicked()
@@ -208,7 +209,7 @@ void FormLeftBar::onBadgeClicked()
     checkButton(m_pConversation);
     setLiveSelected(false);
     emit tabSelectChanged(FormMainTabConversation, false);
-    TrayCalls::stopFlash();
+    SysTrayHelper::getInstance()->stopFlash();
 }
 
 void FormLeftBar::onClickClassCharts(bool)
@@ -266,7 +267,7 @@ void FormLeftBar::onClickSetting(bool)
         const QPoint global = m_pWidgetOpenGL->mapToGlobal(m_pWidgetOpenGL->rect().topRight());
         pos = pTop->mapFromGlobal(global) + QPoint(10, 0);
     }
-    TrayCalls::popupMainMenu(pTop, pos, checkAssistEnabled());
+    MainMenu::getInstance()->popupMenu(pTop, false, pos, true, checkAssistEnabled());
 }
 
 void FormLeftBar::userSwitchTab(FormMainTabType tabType)
@@ -290,7 +291,7 @@ void FormLeftBar::userSwitchTab(FormMainTabType tabType)
         checkButton(m_pConversation);
         setLiveSelected(false);
         emit tabSelectChanged(FormMainTabConversation, false);
-        TrayCalls::stopFlash();
+        SysTrayHelper::getInstance()->stopFlash();
         break;
     case FormMainTabClasscharts:
         checkButton(m_pClassCharts);

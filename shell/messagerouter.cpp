@@ -13,7 +13,7 @@
 #include "shell/formcontentbottom.h"
 #include "shell/im.h"
 #include "shell/messagesound.h"
-#include "shell/traycalls.h"
+#include "shell/systrayhelper.h"
 #include "toolkit/commonmessagebox.h"
 #include "toolkit/customevent.h"
 #include "win32/win32.h"
@@ -207,7 +207,7 @@ void MessageRouter::OnBuddyChatMessage(IChatMsg *pMsg)
     emit onRemoteMessage(ChatFrameBuddy, uPeer, pMsg);
     if (inBackground() && IM::getInstance() && !conversationInFront()) {
         flashTaskbar();
-        TrayCalls::addUnread(MessageTypeBuddy, uPeer, 1);
+        SysTrayHelper::getInstance()->addUnread(MessageTypeBuddy, uPeer, 1);
     }
 }
 
@@ -275,7 +275,7 @@ void MessageRouter::announce(ChatFrameType chatType, MessageType trayType, unsig
     }
     if (IM::getInstance() && !conversationInFront()) {
         flashTaskbar();
-        TrayCalls::addUnread(trayType, uAnnounced, 1, uGroupId);
+        SysTrayHelper::getInstance()->addUnread(trayType, uAnnounced, 1, uGroupId);
     }
 }
 
@@ -331,7 +331,8 @@ void MessageRouter::OnTgroupVerifyResponse(unsigned uGroupId, unsigned uResult, 
     case 1:
     case 3:
     case 4:
-        TrayCalls::removeUnreadEntry(MessageTypeTgroupNotify, uResult, uGroupId, uKey);
+        SysTrayHelper::getInstance()->removeUnreadEntry(
+            MessageTypeTgroupNotify, uResult, uGroupId, uKey);
         break;
     case 5:
         showResultBox(tr("Tgroup_join_limit"));
@@ -361,7 +362,8 @@ void MessageRouter::OnTgroupVerifyResponse(unsigned uGroupId, unsigned uResult, 
         break;
     case 16:
         // The entry of this answer was made under 15.
-        TrayCalls::removeUnreadEntry(MessageTypeTgroupNotify, 15, uGroupId, uKey);
+        SysTrayHelper::getInstance()->removeUnreadEntry(
+            MessageTypeTgroupNotify, 15, uGroupId, uKey);
         break;
     case 17:
         showResultBox(tr("Add_group_has_send_authinfo"), tr("Add_group"));
@@ -371,7 +373,8 @@ void MessageRouter::OnTgroupVerifyResponse(unsigned uGroupId, unsigned uResult, 
         break;
     case 29:
         showResultBox(tr("join tgroup error, please retry."));
-        TrayCalls::removeUnreadEntry(MessageTypeTgroupNotify, 29, uGroupId, uKey);
+        SysTrayHelper::getInstance()->removeUnreadEntry(
+            MessageTypeTgroupNotify, 29, uGroupId, uKey);
         break;
     case 34:
         showResultBox(tr("You are not an administrator of the group, so can't operate."));
@@ -383,7 +386,7 @@ void MessageRouter::OnTgroupVerifyResponse(unsigned uGroupId, unsigned uResult, 
 
 void MessageRouter::dropTgroupEntries(unsigned uGroupId)
 {
-    TrayCalls::removeUnread(MessageTypeTgroup, uGroupId);
+    SysTrayHelper::getInstance()->removeUnread(MessageTypeTgroup, uGroupId);
 }
 
 void MessageRouter::OnTgroupMemberShip4(unsigned uGroupId, unsigned short usResult)
@@ -433,5 +436,5 @@ void MessageRouter::OnTgroupDissolveNotify(
 void MessageRouter::OnTgroupUnreadMsgNumResponse(unsigned uGroupId, unsigned uNum)
 {
     if (uNum != 0 && !Util::Data::isShieldMessageFlicker(uGroupId))
-        TrayCalls::addUnread(MessageTypeTgroup, uGroupId, uNum);
+        SysTrayHelper::getInstance()->addUnread(MessageTypeTgroup, uGroupId, uNum);
 }

@@ -21,8 +21,12 @@
 #include "shell/formfoundpage.h"
 #include "shell/formleftbar.h"
 #include "shell/formliveboardcast.h"
+#include "shell/mainmenu.h"
+#include "shell/systrayhelper.h"
 #include "support/mainformfixture.h"
 #include "support/webtestmain.h"
+#include "toolkit/arrowmenu.h"
+#include "toolkit/arrowmenuitemwiget.h"
 #include "toolkit/platformlabel.h"
 #include "webview/zbwebcombinationwidget.h"
 
@@ -415,6 +419,66 @@ private slots:
             QStringLiteral("notifyCloseLive(%1)").arg(kGroup));
         QCOMPARE(main.pLeftBar->liveGroup(), 0u);
         QCOMPARE(main.pContent->getCurrentTab(), FormMainTabFoundpage);
+    }
+
+    void conversationSelectionStopsTheTray_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("stopped");
+        QTest::addRow("conversation button") << "click" << true;
+        QTest::addRow("badge") << "badge" << true;
+        QTest::addRow("switch to conversations") << "switch 4" << true;
+        QTest::addRow("switch to discovery") << "switch 3" << false;
+        QTest::addRow("class-chart button") << "classCharts" << false;
+    }
+
+    void conversationSelectionStopsTheTray()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, stopped);
+        MainFormFixture main;
+        SysTrayHelper::getInstance()->addUnread(MessageTypeBuddy, 20001, 1);
+        QCOMPARE(MainFormFixture::trayEntries().size(), 1);
+        if (action == QLatin1String("click"))
+            button(main.pLeftBar, "conversation")->click();
+        else if (action == QLatin1String("badge"))
+            emit main.pLeftBar->findChild<PlatformLabelNormal *>("labelMsgNum")->clicked();
+        else if (action == QLatin1String("classCharts"))
+            button(main.pLeftBar, "classCharts")->click();
+        else
+            main.pLeftBar->userSwitchTab(FormMainTabType(action.mid(7).toInt()));
+        QCOMPARE(MainFormFixture::trayEntries().isEmpty(), stopped);
+    }
+
+    void settingsOpenTheMainMenu()
+    {
+        MainFormFixture main;
+        auto checkAssistShown = [&]() {
+            button(main.pLeftBar, "setting")->click();
+            ArrowMenu *pMenu = ArrowMenu::findMenu(MainMenu::getInstance()->signedInMenuId());
+            // Opened from the bar, the menu has no "open main panel".
+            if (!pMenu || pMenu->itemWidget(MainMenu::EntryOpenMainPanel))
+                return QStringLiteral("wrong menu");
+            const QColor text = pMenu->itemWidget(MainMenu::EntryCheckAssist)
+                                    ->textLabel()
+                                    ->palette()
+                                    .color(QPalette::WindowText);
+            return text == QColor(187, 187, 187) ? QStringLiteral("disabled")
+                                                 : QStringLiteral("enabled");
+        };
+        QCOMPARE(checkAssistShown(), QStringLiteral("enabled"));
+        CommonNotify::getInstance()->broadcastNotify(
+            NotifyParam::NotifyCheckAssistDisabled, {true});
+        QCOMPARE(checkAssistShown(), QStringLiteral("disabled"));
+        CommonNotify::getInstance()->broadcastNotify(
+            NotifyParam::NotifyCheckAssistDisabled, {false});
+        QCOMPARE(checkAssistShown(), QStringLiteral("enabled"));
+        // In a group's live channel.
+        kz::KernelChannelState channel;
+        channel.bActive = true;
+        KernelDriver::setTgroupChannel(kGroup, channel);
+        QCOMPARE(checkAssistShown(), QStringLiteral("disabled"));
+        ArrowMenu::destroyMenu(MainMenu::getInstance()->signedInMenuId());
     }
 
     void liveEntryShowsItsSelection()

@@ -25,6 +25,8 @@
 #include "kernel/kerneldriver.h"
 #include "settings/settings.h"
 #include "shell/messagesound.h"
+#include "shell/systrayhelper.h"
+#include "shell/winsystrayhelper.h"
 #include "support/customeventcatcher.h"
 #include "support/mainformfixture.h"
 #include "support/webtestmain.h"
@@ -241,6 +243,10 @@ private slots:
         QCOMPARE(topRow(pPage->messageList()->list())->getId(), kAccount);
         QCOMPARE(badgeText(main.pLeftBar), QStringLiteral("3"));
 
+        // The tray holds the three senders, newest first.
+        QCOMPARE(MainFormFixture::trayEntries(),
+            QStringList({QStringLiteral("8:%1").arg(kAccount), QStringLiteral("6:%1").arg(kGroup),
+                QStringLiteral("0:%1").arg(kBuddy)}));
         // In the background each one sounded and flashed the main window.
         QCOMPARE(m_played.size(), 3);
         QCOMPARE(m_played.first(), MessageSound::path());
@@ -294,6 +300,9 @@ private slots:
             nullptr);
         QCOMPARE(m_played.size(), announced.size());
         QCOMPARE(win32::flashRecord().size(), announced.size());
+        // Nor a tray entry for a buddy 0.
+        QCOMPARE(MainFormFixture::trayEntries().size(), announced.size());
+        QVERIFY(!MainFormFixture::trayEntries().contains(QStringLiteral("0:0")));
     }
 
     void soundAndFlash_data()
@@ -400,6 +409,7 @@ private slots:
         focusOn(focus, main.frame(), &other);
         m_played.clear();
         win32::clearFlashRecord();
+        SysTrayHelper::getInstance()->stopFlash();
 
         kz::KernelMessageSpec spec;
         spec.uContentType = content;
@@ -416,6 +426,12 @@ private slots:
 
         QCOMPARE(!m_played.isEmpty(), sound);
         QCOMPARE(!win32::flashRecord().isEmpty(), flash);
+        // What flashes the taskbar enters the tray too.
+        const int kind = chat == QLatin1String("buddy") ? 0
+            : chat == QLatin1String("group")            ? 6
+                                                        : 8;
+        QCOMPARE(MainFormFixture::trayEntries().contains(QStringLiteral("%1:%2").arg(kind).arg(id)),
+            flash);
         QCOMPARE(MessageRouter::shouldPlaySound(nullptr), false);
     }
 
@@ -492,6 +508,10 @@ private slots:
         // and it does not sound.
         QCOMPARE(win32::flashRecord().size(), announced ? 1 : 0);
         QVERIFY(m_played.isEmpty());
+        // The notice is entered as the group-notification conversation, with
+        // the group it is about.
+        QCOMPARE(MainFormFixture::trayEntries(),
+            announced ? QStringList {QStringLiteral("7:9527:%1").arg(kGroup)} : QStringList());
     }
 
     void joinAnswers_data()
@@ -555,9 +575,24 @@ private slots:
         MainFormFixture main;
         CustomEventCatcher catcher;
         features.clearCalls();
+        // The group's notice waits in the tray, beside another group's.
+        SysTrayHelper::getInstance()->addUnread(
+            MessageTypeTgroupNotify, kNotifyChatId, 1, kNoDisturb);
+        SysTrayHelper::getInstance()->addUnread(MessageTypeTgroupNotify, kNotifyChatId, 1, group);
         KernelDriver::fire<IMessageTgroupVerifyObserver>([&](IMessageTgroupVerifyObserver *p) {
             p->OnTgroupVerifyResponse(group, result, 3, 0, "black", "list");
         });
+        // Answers 1, 3, 4 and 16 take the group's notice out of the tray. (A
+        // box brings the main window forward, whose activation empties the
+        // tray anyway.)
+        if (boxes.isEmpty()) {
+            const bool bDropped = QList<unsigned>({1, 3, 4, 16}).contains(result);
+            QStringList tray {QStringLiteral("7:9527:%1").arg(group),
+                QStringLiteral("7:9527:%1").arg(kNoDisturb)};
+            if (bDropped)
+                tray.removeFirst();
+            QCOMPARE(MainFormFixture::trayEntries(), tray);
+        }
         QCOMPARE(boxTexts(main.frame()->window()), boxes);
         QCOMPARE(catcher.delivered(), event.isEmpty() ? QStringList() : QStringList {event});
         QCOMPARE(features.calls().isEmpty(), hint.isEmpty());
@@ -598,6 +633,72 @@ private slots:
         QCOMPARE(toast.duration, 3000);
         auto *pLabel = area.findChild<QLabel *>(QStringLiteral("ConvenientToast"));
         QCOMPARE(pLabel->textFormat(), Qt::PlainText);
+    }
+
+    void trayEntriesOfAGroupGo_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<bool>("dropped");
+        QTest::addRow("dissolved by the user") << "dissolveResponse 0" << true;
+        QTest::addRow("a dissolution that failed") << "dissolveResponse 1" << false;
+        QTest::addRow("dissolved") << "dissolveNotify" << true;
+        QTest::addRow("the user quit") << "memberShip4 0" << true;
+        QTest::addRow("a quit that failed") << "memberShip4 5" << false;
+        QTest::addRow("a member removed") << "memberShip7" << true;
+        QTest::addRow("the user's role changed") << "memberShip9 me" << true;
+        QTest::addRow("another member's role changed") << "memberShip9 other" << false;
+        QTest::addRow("the user's state changed") << "memberShip11 me" << true;
+        QTest::addRow("another member's state changed") << "memberShip11 other" << false;
+    }
+
+    void trayEntriesOfAGroupGo()
+    {
+        QFETCH(QString, event);
+        QFETCH(bool, dropped);
+        MainFormFixture main;
+        SysTrayHelper::getInstance()->addUnread(MessageTypeTgroup, kNoDisturb, 1);
+        SysTrayHelper::getInstance()->addUnread(MessageTypeTgroup, kGroup, 2);
+        const unsigned uMember = event.endsWith(QLatin1String("me")) ? kMe : kBuddy;
+        if (event.startsWith(QLatin1String("dissolveResponse")))
+            KernelDriver::fire<IMessageTgroupDissolveObserver>(
+                [&](IMessageTgroupDissolveObserver *p) {
+                    p->OnTgroupDissolveResponse(kGroup, event.endsWith(QLatin1String("0")) ? 0 : 1);
+                });
+        else if (event == QLatin1String("dissolveNotify"))
+            KernelDriver::dissolveTgroup(kGroup);
+        else if (event.startsWith(QLatin1String("memberShip4")))
+            KernelDriver::fire<IMessageTgroupMemberShipObserver>(
+                [&](IMessageTgroupMemberShipObserver *p) {
+                    p->OnTgroupMemberShip4(kGroup, event.endsWith(QLatin1String("0")) ? 0 : 5);
+                });
+        else if (event == QLatin1String("memberShip7"))
+            KernelDriver::removeTgroupMember(kGroup, kBuddy);
+        else if (event.startsWith(QLatin1String("memberShip9")))
+            KernelDriver::fire<IMessageTgroupMemberShipObserver>(
+                [&](IMessageTgroupMemberShipObserver *p) {
+                    p->OnTgroupMemberShip9(kGroup, kBuddy, uMember, 0, 0, 1, "", "", 0, true);
+                });
+        else
+            KernelDriver::fire<IMessageTgroupMemberShipObserver>(
+                [&](IMessageTgroupMemberShipObserver *p) {
+                    p->OnTgroupMemberShip11(kGroup, kBuddy, uMember, 0, 0, 1, "", "", 0, true);
+                });
+        QStringList tray {
+            QStringLiteral("6:%1").arg(kGroup), QStringLiteral("6:%1").arg(kNoDisturb)};
+        if (dropped)
+            tray.removeFirst();
+        QCOMPARE(MainFormFixture::trayEntries(), tray);
+    }
+
+    void unreadCountsFromTheServerReachTheTray()
+    {
+        MainFormFixture main;
+        KernelDriver::setTgroupUnread(kGroup, 0);
+        KernelDriver::setTgroupUnread(kShielded, 4);
+        QVERIFY(MainFormFixture::trayEntries().isEmpty());
+        KernelDriver::setTgroupUnread(kGroup, 5);
+        QCOMPARE(MainFormFixture::trayEntries(), QStringList {QStringLiteral("6:%1").arg(kGroup)});
+        QCOMPARE(SysTrayHelper::getInstance()->platformTray()->unreadEntries().front().uCount, 5u);
     }
 
     void sendAcknowledgements()
