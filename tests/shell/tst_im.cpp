@@ -5,8 +5,15 @@
 #include <QCloseEvent>
 
 #include "common/commonnotify.h"
+#include "common/utilurl.h"
+#include "conversation/conversationitem.h"
+#include "conversation/formconversation.h"
+#include "conversation/formconversationitemlist.h"
+#include "conversation/formmessagelist.h"
 #include "kernel/kerneldriver.h"
 #include "settings/urlentries.h"
+#include "shell/formcontentbottom.h"
+#include "shell/formfoundpage.h"
 #include "shell/systrayhelper.h"
 #include "shell/winsystrayhelper.h"
 #include "support/shellfixture.h"
@@ -59,6 +66,8 @@ private slots:
     void mainWindowCloseOnlyHides();
     void mainWindowDeletedElsewhere();
     void destroyingTheFacadeTearsDown();
+    void pageOperationsReachTheContentArea();
+    void theConversationPageReachesTheShellThroughIt();
 };
 
 void tst_IM::init()
@@ -240,6 +249,73 @@ void tst_IM::destroyingTheFacadeTearsDown()
     QVERIFY(!pFrame);
     QVERIFY(SysTrayHelper::getInstance()->platformTray()->unreadEntries().empty());
     QCOMPARE(KernelDriver::observerCount(), 0);
+}
+
+void tst_IM::pageOperationsReachTheContentArea()
+{
+    QVERIFY(KernelDriver::loadJson(R"({"self": {"id": 10001, "name": "me"},
+        "buddies": [{"id": 20001, "nick": "Wang"}]})"));
+    IM im;
+    QWidget window;
+    auto *pContent = new FormContentBottom(&window);
+
+    // Broadcast 13 shows the chat, 12 searches on the discovery page.
+    NotifyParam chat(NotifyParam::NotifyShowChat, {2u, 20001u});
+    CommonNotify::getInstance()->broadcastNotify(&chat);
+    ConversationItem *pSelected
+        = pContent->conversationPage()->messageList()->list()->getSelectedItem();
+    QVERIFY(pSelected);
+    QCOMPARE(pSelected->getId(), 20001u);
+    CommonNotify::getInstance()->broadcastNotify(
+        NotifyParam::NotifySearchNetwork, {"a", "b", "c", "d"});
+    QCOMPARE(pContent->foundPage()->calls().last(), QStringLiteral("search(a, b, c, d)"));
+
+    // The conversation page in front of an active window has the focus.
+    im.switchToTab(FormMainTabConversation, false);
+    QCOMPARE(pContent->getCurrentTab(), FormMainTabConversation);
+    QApplication::setActiveWindow(nullptr);
+    QTRY_VERIFY(!QApplication::activeWindow());
+    QVERIFY(!im.isConversationFocus());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QVERIFY(im.isConversationFocus());
+    im.switchToTab(FormMainTabFoundpage, false);
+    QVERIFY(!im.isConversationFocus());
+
+    // Closing the chat goes to the conversation page, which drops the row.
+    im.closeChatForm(ChatFrameBuddy, 20001);
+    QVERIFY(!pContent->conversationPage()->messageList()->list()->findItem(ChatFrameBuddy, 20001));
+}
+
+void tst_IM::theConversationPageReachesTheShellThroughIt()
+{
+    QVERIFY(ConversationShell::instance() != nullptr);
+    {
+        IM im;
+        QCOMPARE(ConversationShell::instance(), &im);
+        QVERIFY(!im.hasLeftBar());
+        QCOMPARE(im.leftBarRememberedPage(), -1);
+        QCOMPARE(im.contentCurrentTab(), -1);
+        QCOMPARE(static_cast<ConversationShell &>(im).getMainForm(), nullptr);
+        CommonWnd<TestMainForm> *pWnd = adoptTestMainWindow(im);
+        QCOMPARE(ConversationShell::instance()->getMainForm(), pWnd->window());
+
+        // Outside the client the address goes to the browser, wrapped with the
+        // token for the client's own pages only.
+        KernelDriver::setAccessToken(QByteArrayLiteral("tok"));
+        Util::URL::clearRecord();
+        im.openJumpUrl(
+            QStringLiteral("https://www.zembra.com/a"), true, FormMainTabFoundpage, true);
+        im.openJumpUrl(QStringLiteral("https://example.org/a"), true, FormMainTabFoundpage, true);
+        QCOMPARE(Util::URL::openedUrls(),
+            QStringList({QStringLiteral("https://passport.zembra.com/web/verify?token=tok&url="
+                                        "https%3A%2F%2Fwww.zembra.com%2Fa"),
+                QStringLiteral("https://example.org/a")}));
+    }
+    // Gone, it is no longer the shell.
+    QVERIFY(ConversationShell::instance() != nullptr);
+    QCOMPARE(ConversationShell::instance()->getMainForm(), nullptr);
 }
 
 QTEST_MAIN(tst_IM)
