@@ -259,6 +259,17 @@ private slots:
             QCOMPARE(flash.uCount, 4u);
             QCOMPARE(flash.dwTimeout, 400u);
         }
+        // Shown on the conversation page, for a look at the whole window.
+        if (qEnvironmentVariableIsSet("ZEMBRA_GRAB_DIR")) {
+            main.pContent->showChatForm(ChatFrameBuddy, kBuddy);
+            main.frame()->window()->resize(1180, 728);
+            main.frame()->window()->show();
+            QVERIFY(QTest::qWaitForWindowExposed(main.frame()->window()));
+            // Only for the picture: the lists' coarse relayout comes first.
+            QTest::qWait(400);
+            main.pWnd->client()->grab().save(
+                qEnvironmentVariable("ZEMBRA_GRAB_DIR") + QStringLiteral("/mainwindow.png"));
+        }
     }
 
     void buddyPeers_data()
