@@ -254,13 +254,19 @@ private slots:
         Wiretap wiretap;
         UtilKzBase::getMessageTgroup()->RequestSetTgroupMute(30001, true);
         UtilKzBase::getMessageTgroup()->RequestQuitTgroup(30002);
-        UtilKzBase::getMessageOfficialAccount()->RequestSetOAMute(40001, true);
+        // The account flag tells how the account stands now: an account that
+        // notifies (40001) is muted, a muted one (40003) notifies again.
+        QVERIFY(Util::Data::GetOfficialAccount(40001)->IsNotifyOn());
+        QVERIFY(!Util::Data::GetOfficialAccount(40003)->IsNotifyOn());
+        UtilKzBase::getMessageOfficialAccount()->RequestSetOAMute(40001, false);
+        UtilKzBase::getMessageOfficialAccount()->RequestSetOAMute(40003, true);
         UtilKzBase::getMessageUserInfo()->RequestAddStickySession(3, 40002);
-        QTRY_COMPARE(wiretap.heard.size(), 5);
+        QTRY_COMPARE(wiretap.heard.size(), 6);
         QVERIFY(Util::Data::getTgroupSimpleInfo(30001)->IsNoDisturb());
         QVERIFY(!Util::Data::getTgroupSimpleInfo(30002));
         QVERIFY(!UtilKzBase::getDataCenter()->GetTgroupChat(30002));
         QVERIFY(!Util::Data::GetOfficialAccount(40001)->IsNotifyOn());
+        QVERIFY(Util::Data::GetOfficialAccount(40003)->IsNotifyOn());
         // The newly stuck conversation comes first.
         IRecentChat *pFirst = nullptr;
         QCOMPARE(UtilKzBase::getDataCenter()->GetRecentChats(&pFirst, 1), 1);

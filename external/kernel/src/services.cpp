@@ -488,14 +488,14 @@ public:
     KZ_OBSERVER_PAIR(OAHistoryMessageObserver, IMessageOAHistoryMessageObserver)
     KZ_OBSERVER_PAIR(OAMessageImgObserver, IMessageOAMessageImgObserver)
 
-    int RequestSetOAMute(unsigned uOAId, bool bMute) override
+    int RequestSetOAMute(unsigned uOAId, bool bMutedNow) override
     {
-        KZ_REQUEST(RequestSetOAMute, uOAId, bMute)
-        store().answerLater([uOAId, bMute, iResult]() {
+        KZ_REQUEST(RequestSetOAMute, uOAId, bMutedNow)
+        store().answerLater([uOAId, bMutedNow, iResult]() {
             if (iResult != 0)
                 return;
             if (OfficialAccountObject *pAccount = store().data().accounts.value(uOAId).get())
-                pAccount->bNotifyOn = !bMute;
+                pAccount->bNotifyOn = bMutedNow;
             store().fire<IMessageOASettingObserver>(
                 [=](IMessageOASettingObserver *p) { p->OnOASettingChange(uOAId); });
         });

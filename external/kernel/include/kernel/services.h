@@ -221,8 +221,10 @@ public:
     virtual void AddOAMessageImgObserver(IMessageOAMessageImgObserver *pObserver) = 0;
     virtual void RemoveOAMessageImgObserver(IMessageOAMessageImgObserver *pObserver) = 0;
 
-    // Answered through IMessageOASettingObserver.
-    virtual int RequestSetOAMute(unsigned uOAId, bool bMute) = 0;
+    // Switches the account's notifications over; the flag tells how they
+    // stand now: true (the account is muted) turns them on, false turns them
+    // off. Answered through IMessageOASettingObserver.
+    virtual int RequestSetOAMute(unsigned uOAId, bool bMutedNow) = 0;
 };
 
 // Checks of texts the user wants to publish.
