@@ -25,7 +25,12 @@ QWidget *OAItem::createItemWidget()
 
 void OAItem::updateItemWidget(QWidget *w, int parts)
 {
+    const bool bMutedBefore = isMuted();
     updateParts(w, parts, kPartOrder, int(std::size(kPartOrder)));
+    // The mute mark comes last and reads the account's mute anew: a count
+    // drawn earlier in this refresh still has the colour of the old state.
+    if ((parts & PartBadge) && (parts & PartMuteMark) && isMuted() != bMutedBefore)
+        updateUnreadBadge(w);
 }
 
 void OAItem::updatePart(ConversationItemForm *pForm, int part)

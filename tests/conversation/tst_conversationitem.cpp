@@ -121,6 +121,7 @@ private slots:
     void rowWidgetsComeFromAndReturnToThePool();
     void friendWithoutMessageShowsSignature();
     void officialAccountMuteMark();
+    void accountMuteRecoloursTheCountAtOnce();
     void closeButtonReportsOnlyWhenBound();
     void hoverShowsCloseOnFriendsAndFeed();
     void stateTimerFiresOnce();
@@ -132,6 +133,8 @@ private slots:
     void menuEntries();
     void menuChoices_data();
     void menuChoices();
+    void muteChoiceSwitchesTheAccount_data();
+    void muteChoiceSwitchesTheAccount();
     void shadowLetsClicksThrough();
 
 private:
@@ -395,6 +398,32 @@ void TestConversationItem::officialAccountMuteMark()
     pItem->updateItemWidget(nullptr, ConversationItem::PartAll);
     QVERIFY(!pForm->muteMark()->isVisibleTo(pForm));
     QVERIFY(pForm->grayBadge()->isVisibleTo(pForm));
+}
+
+// The refresh that finds the account muted (or notifying again) shows the
+// count in the new colour, not only at the refresh after it.
+void TestConversationItem::accountMuteRecoloursTheCountAtOnce()
+{
+    QVERIFY(ConversationKernel().account(40001, "News").load());
+    ViewHost host;
+    OAItem *pItem = host.add<OAItem>(40001, ChatFrameOA);
+    auto *pForm = qobject_cast<ItemFormOA *>(pItem->getItemWidget());
+    pItem->addUnreadMsgId(40001);
+    pItem->updateItemWidget(nullptr, ConversationItem::PartAll);
+    QVERIFY(pForm->redBadge()->isVisibleTo(pForm));
+    QVERIFY(!pForm->grayBadge()->isVisibleTo(pForm));
+
+    QVERIFY(ConversationKernel().account(40001, "News", false).load());
+    pItem->updateItemWidget(nullptr, ConversationItem::PartAll);
+    QVERIFY(pItem->isMuted());
+    QVERIFY(pForm->grayBadge()->isVisibleTo(pForm));
+    QVERIFY(!pForm->redBadge()->isVisibleTo(pForm));
+
+    QVERIFY(ConversationKernel().account(40001, "News", true).load());
+    pItem->updateItemWidget(nullptr, ConversationItem::PartAll);
+    QVERIFY(!pItem->isMuted());
+    QVERIFY(pForm->redBadge()->isVisibleTo(pForm));
+    QVERIFY(!pForm->grayBadge()->isVisibleTo(pForm));
 }
 
 void TestConversationItem::closeButtonReportsOnlyWhenBound()
@@ -704,6 +733,42 @@ void TestConversationItem::menuChoices()
     QVERIFY(KernelDriver::requestLog().isEmpty());
     pMenu->onMenuItemClicked(pMenu->menuId(), choice);
     QCOMPARE(KernelDriver::requestLog(), requests);
+    ArrowMenu::destroyMenu(pMenu->menuId());
+}
+
+void TestConversationItem::muteChoiceSwitchesTheAccount_data()
+{
+    QTest::addColumn<bool>("notifying");
+
+    QTest::addRow("notifying account is muted") << true;
+    QTest::addRow("muted account notifies again") << false;
+}
+
+// Through the kernel's answer: the choice turns a muted account's
+// notifications on and an unmuted one's off.
+void TestConversationItem::muteChoiceSwitchesTheAccount()
+{
+    QFETCH(bool, notifying);
+
+    QVERIFY(ConversationKernel().account(40001, "News", notifying).recent("oa", 40001, 100).load());
+    QWidget mainForm;
+    mainForm.show();
+    FakeConversationShell shell;
+    shell.m_pMainForm = &mainForm;
+
+    IRecentChat *pChat = findChatObject(ChatFrameOA, 40001);
+    QVERIFY(pChat);
+    std::unique_ptr<ConversationItem> pItem(createConversationItem(ChatFrameOA));
+    pItem->setId(40001);
+    pItem->setType(ChatFrameOA);
+    pItem->setChatKey(pChat->GetChatKey());
+    ConversationMenu *pMenu = ConversationMenu::getInstance();
+    pMenu->showMenu(pItem.get());
+    QCOMPARE(pMenu->isMuted(), !notifying);
+
+    pMenu->onMenuItemClicked(pMenu->menuId(), ConversationMenu::MenuItemMute);
+    QTRY_COMPARE(Util::Data::GetOfficialAccount(40001)->IsNotifyOn(), !notifying);
+    QCOMPARE(pMenu->isMuted(), notifying);
     ArrowMenu::destroyMenu(pMenu->menuId());
 }
 
