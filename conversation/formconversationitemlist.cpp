@@ -804,12 +804,12 @@ void FormConversationItemList::onNotifyTreeItemSelected(
     }
     const ChatFrameType type = pItem->getType();
     const uint id = pItem->getId();
-    const bool bShown = !pItem->isHidden();
+    // The refresh recomputes a course's filter: a row it hides gets no chat.
     updateTreeItem(type, id, nullptr, SortTypeNone, false, false);
     ConversationPage *pPage = ConversationPage::instance();
     if (!pPage)
         return;
-    if (activate && bShown)
+    if (activate && !pItem->isHidden())
         pPage->onOpenChatFrame(type, id, uUnread);
     else
         pPage->onHideChatFrame(type, id);

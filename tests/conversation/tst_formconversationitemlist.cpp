@@ -87,6 +87,7 @@ private slots:
     void hugeServerCountsSaturate();
     void openReportOnlyForOfficialAccounts();
     void selectionOpensAndClickClears();
+    void selectionOfARowItsRefreshHidesOpensNoChat();
     void showChatAddsSelectsAndAsksTheServer();
     void hubLivesWithTheLists();
     void namesShowAsPlainText();
@@ -646,6 +647,26 @@ void TestFormConversationItemList::selectionOpensAndClickClears()
     QCOMPARE(m_pPage->m_lstCalls.last(), QStringLiteral("hide(4, 30001)"));
     list.treeView()->setSelectedItem(nullptr, true);
     QVERIFY(!pItem->hasSelectedLook());
+}
+
+// The user's role in the selected course changed to one the filter leaves
+// out: running the selection again refreshes the row first, which hides it,
+// so its chat is hidden rather than opened.
+void TestFormConversationItemList::selectionOfARowItsRefreshHidesOpensNoChat()
+{
+    QVERIFY(ConversationKernel().group(30001, "Physics", 0).recent("group", 30001, 100).load());
+    FormConversationItemList list;
+    FormConversationItemList::loadRecentConversations({&list});
+    list.setFilter(CourseFilterOrdered);
+    ConversationItem *pItem = list.findItem(ChatFrameTgroup, 30001);
+    list.treeView()->setSelectedItem(pItem, true);
+    QCOMPARE(m_pPage->m_lstCalls, QStringList {"open(4, 30001, 0)"});
+
+    KernelDriver::changeTgroupRole(30001, 2);
+    QVERIFY(!pItem->isHidden());
+    list.refreshSelection(true);
+    QVERIFY(pItem->isHidden());
+    QCOMPARE(m_pPage->m_lstCalls.last(), QStringLiteral("hide(4, 30001)"));
 }
 
 void TestFormConversationItemList::showChatAddsSelectsAndAsksTheServer()
