@@ -125,10 +125,10 @@ public:
         note("OnDelStickySessionNotify", {iType, uId});
     }
     void OnOASettingChange(unsigned uId) override { note("OnOASettingChange", {uId}); }
-    void OnLegalityCheckResponse(unsigned uUser, unsigned, int iType, const char *lpText, unsigned,
-        int iResult, unsigned) override
+    void OnLegalityCheckResponse(unsigned uUser, unsigned uSeq, int iType, const char *lpText,
+        unsigned, int iResult, unsigned) override
     {
-        note("OnLegalityCheckResponse", {uUser, iType, QString::fromUtf8(lpText), iResult});
+        note("OnLegalityCheckResponse", {uUser, uSeq, iType, QString::fromUtf8(lpText), iResult});
     }
 
     QStringList heard;
@@ -225,11 +225,6 @@ private slots:
             [=] { return userInfo()->RequestDelStickySession(2, 30001); });
         row("mute account", "RequestSetOAMute", 0, {"OnOASettingChange(40001)"},
             [] { return UtilKzBase::getMessageOfficialAccount()->RequestSetOAMute(40001, true); });
-        row("legality check refused", "RequestLegalityCheck", 1,
-            {"OnLegalityCheckResponse(10001, 6, \"t\", 1)"}, [] {
-                return UtilKzBase::getMessageMiscellaneous()->RequestLegalityCheck(
-                    10001, 6, 0, "t", 0);
-            });
     }
 
     void answers()
@@ -247,6 +242,33 @@ private slots:
         // Nothing more comes after the answer.
         QCoreApplication::processEvents();
         QCOMPARE(wiretap.heard, expected);
+    }
+
+    void legalityChecksAreNumbered()
+    {
+        Wiretap wiretap;
+        IMessageMiscellaneous *pMisc = UtilKzBase::getMessageMiscellaneous().get();
+        // Each check has a number of its own, which its answer carries.
+        QCOMPARE(pMisc->RequestLegalityCheck(10001, 6, 0, "fine", 0), 1);
+        KernelDriver::setResponseResult("RequestLegalityCheck", LegalityCheckRefused);
+        KernelDriver::setLegalityRefusalText("b*d");
+        QCOMPARE(pMisc->RequestLegalityCheck(10001, 6, 0, "bad", 0), 2);
+        QTRY_COMPARE(wiretap.heard,
+            (QStringList {"OnLegalityCheckResponse(10001, 1, 6, \"fine\", 0)",
+                "OnLegalityCheckResponse(10001, 2, 6, \"b*d\", 1)"}));
+
+        // A check that cannot be sent takes no number and gets no answer.
+        wiretap.heard.clear();
+        KernelDriver::setRequestResult("RequestLegalityCheck", -1);
+        QCOMPARE(pMisc->RequestLegalityCheck(10001, 6, 0, "x", 0), -1);
+        KernelDriver::setRequestResult("RequestLegalityCheck", 0);
+        KernelDriver::setLegalityRefusalText(QString());
+        QCOMPARE(pMisc->RequestLegalityCheck(10001, 6, 0, "y", 0), 3);
+        QTRY_COMPARE(wiretap.heard, QStringList {"OnLegalityCheckResponse(10001, 3, 6, \"y\", 1)"});
+
+        KernelDriver::reset();
+        QCOMPARE(
+            UtilKzBase::getMessageMiscellaneous()->RequestLegalityCheck(10001, 6, 0, "z", 0), 1);
     }
 
     void answersChangeTheData()

@@ -154,6 +154,11 @@ void KernelDriver::setAutoRespond(bool bAutoRespond)
     store().setAutoRespond(bAutoRespond);
 }
 
+void KernelDriver::setLegalityRefusalText(const QString &strText)
+{
+    store().setLegalityRefusalText(strText.toUtf8());
+}
+
 QVector<KernelRequest> KernelDriver::requests()
 {
     return store().requests();
@@ -198,6 +203,18 @@ QStringList KernelDriver::observerLog()
 void KernelDriver::clearObserverEvents()
 {
     store().clearObserverEvents();
+}
+
+QStringList KernelDriver::callLog()
+{
+    QMap<quint64, QString> log;
+    for (const KernelRequest &request : store().requests())
+        log.insert(request.uOrder, request.toString());
+    for (const KernelObserverEvent &event : store().observerEvents()) {
+        log.insert(event.uOrder,
+            (event.bAdd ? QStringLiteral("add ") : QStringLiteral("remove ")) + event.strInterface);
+    }
+    return log.values();
 }
 
 int KernelDriver::observerCount(const char *lpInterface)

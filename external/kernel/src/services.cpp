@@ -513,12 +513,16 @@ public:
     {
         const QByteArray text(lpText ? lpText : "");
         KZ_REQUEST(RequestLegalityCheck, uUserId, iType, iFlag, QString::fromUtf8(text), iReserved)
-        store().answerLater([uUserId, iType, text, iResult]() {
+        const unsigned uSeq = store().nextLegalitySeq();
+        const QByteArray refusal = store().legalityRefusalText();
+        const QByteArray answer
+            = iResult != LegalityCheckPassed && !refusal.isEmpty() ? refusal : text;
+        store().answerLater([uUserId, uSeq, iType, answer, iResult]() {
             store().fire<IMessageLegalityCheckObserver>([&](IMessageLegalityCheckObserver *p) {
-                p->OnLegalityCheckResponse(uUserId, 0, iType, text.constData(), 0, iResult, 0);
+                p->OnLegalityCheckResponse(uUserId, uSeq, iType, answer.constData(), 0, iResult, 0);
             });
         });
-        return 0;
+        return int(uSeq);
     }
 };
 

@@ -56,6 +56,8 @@ void KernelStore::reset()
     m_responseResults.clear();
     m_bAutoRespond = true;
     m_strDeviceId.clear();
+    m_uLegalitySeq = 0;
+    m_legalityRefusalText.clear();
     // Not the web profile's flag: the engine's shared profile is set up once
     // in a process, whatever becomes of the kernel's data.
     m_bNetworkReconnecting = false;
@@ -89,7 +91,7 @@ void KernelStore::addObserver(const char *lpInterface, IUnknown *pObserver)
     const bool bNew = !list.contains(pObserver);
     if (bNew)
         list.append(pObserver);
-    m_observerEvents.append({true, bNew, QString::fromLatin1(lpInterface), pObserver});
+    m_observerEvents.append({true, bNew, QString::fromLatin1(lpInterface), pObserver, ++m_uOrder});
 }
 
 void KernelStore::removeObserver(const char *lpInterface, IUnknown *pObserver)
@@ -98,7 +100,8 @@ void KernelStore::removeObserver(const char *lpInterface, IUnknown *pObserver)
         return;
     const auto it = m_observers.find(QByteArray(lpInterface));
     const bool bFound = it != m_observers.end() && it->removeOne(pObserver);
-    m_observerEvents.append({false, bFound, QString::fromLatin1(lpInterface), pObserver});
+    m_observerEvents.append(
+        {false, bFound, QString::fromLatin1(lpInterface), pObserver, ++m_uOrder});
 }
 
 QVector<IUnknown *> KernelStore::observers(const char *lpInterface) const
@@ -133,7 +136,7 @@ int KernelStore::observerCount() const
 
 int KernelStore::record(const QString &strName, const QVariantList &args)
 {
-    m_requests.append({strName, args});
+    m_requests.append({strName, args, ++m_uOrder});
     return m_requestResults.value(strName, 0);
 }
 

@@ -123,6 +123,10 @@ public:
     bool isNetworkReconnecting() const { return m_bNetworkReconnecting; }
     void setNetworkReconnecting(bool b) { m_bNetworkReconnecting = b; }
 
+    unsigned nextLegalitySeq() { return ++m_uLegalitySeq; }
+    QByteArray legalityRefusalText() const { return m_legalityRefusalText; }
+    void setLegalityRefusalText(const QByteArray &text) { m_legalityRefusalText = text; }
+
 private:
     KernelStore();
     ~KernelStore();
@@ -137,12 +141,15 @@ private:
     QHash<QString, int> m_requestResults;
     QHash<QString, int> m_responseResults;
     bool m_bAutoRespond = true;
+    quint64 m_uOrder = 0;
     // Answers scheduled before a reset must not land after it.
     quint64 m_uGeneration = 0;
     QScopedPointer<QObject> m_pDeliverer;
     QString m_strDeviceId;
     bool m_bWebengineProfileInit = false;
     bool m_bNetworkReconnecting = false;
+    unsigned m_uLegalitySeq = 0;
+    QByteArray m_legalityRefusalText;
 };
 
 // Services are created once and kept by the store.

@@ -37,6 +37,7 @@ struct KernelRequest
 {
     QString strName;
     QVariantList args;
+    quint64 uOrder = 0; // shared with the observer events: which came first
 
     // "RequestAddStickySession(1, 5)"; texts are quoted.
     QString toString() const;
@@ -51,6 +52,7 @@ struct KernelObserverEvent
     bool bEffective = true;
     QString strInterface;
     const void *pObserver = nullptr;
+    quint64 uOrder = 0; // shared with the requests
 };
 
 // A message to put into the store and announce. Zero ids and times are filled
@@ -130,6 +132,9 @@ public:
     // "add IMessageBuddyChatObserver", "remove ...", in order.
     static QStringList observerLog();
     static void clearObserverEvents();
+    // The recorded calls and the observer registrations and removals, each
+    // written as in its own log, in the one order they happened.
+    static QStringList callLog();
     static int observerCount(const char *lpInterface);
     static int observerCount();
     static bool isObserverRegistered(const char *lpInterface, const void *pObserver);
@@ -216,6 +221,11 @@ public:
 
     // The user's fans: fires OnWatchedChange with an object carrying the flag.
     static void watchedChange(bool bChanged = true);
+
+    // The text a refused legality check answers with, the kernel's version of
+    // the text it was given (empty: that text unchanged). Checks are numbered
+    // from 1 after each reset; the result comes from setResponseResult.
+    static void setLegalityRefusalText(const QString &strText);
 
 private:
     static QVector<IUnknown *> registeredObservers(const char *lpInterface);

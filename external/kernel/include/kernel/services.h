@@ -235,7 +235,8 @@ public:
     virtual void AddLegalityCheckObserver(IMessageLegalityCheckObserver *pObserver) = 0;
     virtual void RemoveLegalityCheckObserver(IMessageLegalityCheckObserver *pObserver) = 0;
 
-    // Answered through IMessageLegalityCheckObserver.
+    // Returns the check's sequence number (above 0), which its answer through
+    // IMessageLegalityCheckObserver carries, or -1 when it cannot be sent.
     virtual int RequestLegalityCheck(
         unsigned uUserId, int iType, int iFlag, const char *lpText, int iReserved)
         = 0;
