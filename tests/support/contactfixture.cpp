@@ -28,9 +28,13 @@ ContactKernel &ContactKernel::group(
     return *this;
 }
 
-ContactKernel &ContactKernel::account(unsigned uId, const QString &strName, bool bNotify)
+ContactKernel &ContactKernel::account(
+    unsigned uId, const QString &strName, bool bNotify, const QString &strDetail)
 {
-    m_accounts.append(QJsonObject {{"id", double(uId)}, {"name", strName}, {"notify", bNotify}});
+    QJsonObject account {{"id", double(uId)}, {"name", strName}, {"notify", bNotify}};
+    if (!strDetail.isEmpty())
+        account.insert(QStringLiteral("detail"), strDetail);
+    m_accounts.append(account);
     return *this;
 }
 

@@ -26,7 +26,9 @@ public:
     // takes the place of the first.
     ContactKernel &group(
         unsigned uId, const QString &strName, int iRole, const QJsonObject &extra = QJsonObject());
-    ContactKernel &account(unsigned uId, const QString &strName, bool bNotify = true);
+    // strDetail: the account's description (none when empty).
+    ContactKernel &account(unsigned uId, const QString &strName, bool bNotify = true,
+        const QString &strDetail = QString());
     ContactKernel &buddy(unsigned uId, const QString &strNick, unsigned uFriendGroupId = 0);
     ContactKernel &friendGroup(unsigned uId, const QString &strName, int iOrder = 0);
 
