@@ -134,6 +134,12 @@ void WebPageHost::reply(int code, const QString &callbackId, const QString &data
         m_pWeb->callbackFromClient(code, callbackId, data);
 }
 
+void WebPageHost::reply(int code, const QString &callbackId, const QJsonObject &data)
+{
+    if (m_pWeb)
+        m_pWeb->callbackFromClient(code, callbackId, data);
+}
+
 void WebPageHost::push(const QString &eventName, const QString &text)
 {
     if (m_pWeb)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -68,6 +69,8 @@ public:
     // Answers a page call ("callbackFromClient"); the widget drops an answer
     // for a page that has navigated since.
     void reply(int code, const QString &callbackId, const QString &data);
+    // The same with data written as compact JSON.
+    void reply(int code, const QString &callbackId, const QJsonObject &data);
     // Pushes an event into the page ("fireEventFromClient").
     void push(const QString &eventName, const QString &text);
 

@@ -2,7 +2,8 @@
 // in their stack, tab switching with its reloads, the cover-page jumps, chat
 // showing with group entry, the outside jump with its card, and the
 // incoming-message order (chat-frame library first, conversation page
-// second).
+// second). The own-centre page is the real one: what it loads is read from
+// its web view and from the loopback server that serves its start page.
 
 #include <QSignalSpy>
 #include <QStackedLayout>
@@ -27,8 +28,10 @@
 #include "shell/formjumpbrowser.h"
 #include "shell/formliveboardcast.h"
 #include "shell/formselfcenter.h"
+#include "support/testhttpserver.h"
 #include "support/webtestmain.h"
 #include "toolkit/commontreeview.h"
+#include "webview/webviewpc.h"
 #include "webview/zbwebcombinationwidget.h"
 
 using kz::KernelDriver;
@@ -44,16 +47,19 @@ const FormMainTabType kAllTabs[] = {FormMainTabSelfcenter, FormMainTabFoundpage,
     FormMainTabConversation, FormMainTabClasscharts, FormMainTabLive};
 // A cover page that loads nothing from the network.
 const char kCoverUrl[] = "about:blank";
+// The own-centre page's start page, on the test's server.
+const char kStartPath[] = "/me/0";
 
-bool loadKernel()
+bool loadKernel(const QString &strClientPages)
 {
-    const char *lpJson = R"({"self": {"id": 10001, "name": "me"},
+    const QString json = QStringLiteral(R"({"self": {"id": 10001, "name": "me"},
         "buddies": [{"id": 20001, "nick": "Wang"}],
         "groups": [{"id": 30001, "name": "Maths"},
                    {"id": 30002, "name": "Physics", "available": false}],
-        "clientPages": ["https://www.zembra.com/course/"]})";
+        "clientPages": ["%1"]})")
+                             .arg(strClientPages);
     QString strError;
-    if (KernelDriver::loadJson(QByteArray(lpJson), &strError))
+    if (KernelDriver::loadJson(json.toUtf8(), &strError))
         return true;
     qWarning() << strError;
     return false;
@@ -77,6 +83,8 @@ struct Content
     {
         if (tab == FormMainTabConversation)
             return pContent->conversationPage();
+        if (tab == FormMainTabSelfcenter)
+            return pContent->selfcenterPage();
         return standIn(tab);
     }
 
@@ -84,8 +92,6 @@ struct Content
     StandInPage *standIn(FormMainTabType tab) const
     {
         switch (tab) {
-        case FormMainTabSelfcenter:
-            return pContent->selfcenterPage();
         case FormMainTabFoundpage:
             return pContent->foundPage();
         case FormMainTabClasscharts:
@@ -113,6 +119,14 @@ struct Content
             if (!call.startsWith(QLatin1String("tabSelectChanged")))
                 calls << call;
         return calls;
+    }
+
+    // The address the own-centre page's web view shows or loads; empty while
+    // it has loaded nothing.
+    QString selfcenterUrl() const
+    {
+        auto *pView = pContent->selfcenterPage()->webView()->findChild<WebviewPC *>();
+        return pView ? pView->url().toString() : QString();
     }
 
     FormConversation *conversations() const { return pContent->conversationPage(); }
@@ -143,15 +157,32 @@ class tst_FormContentBottom : public QObject
 {
     Q_OBJECT
 
+    // The start page of the own-centre page, and the addresses that may load
+    // in a web view, stay on loopback.
+    TestHttpServer m_server;
+
+    QString local(const QString &path) const { return m_server.url(path); }
+    int startPageLoads() const { return m_server.requestsFor(kStartPath).size(); }
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.listen());
+        m_server.setPage(kStartPath, "<html><body>me</body></html>");
+    }
+
     void init()
     {
         KernelDriver::reset();
         KernelDriver::setAutoRespond(false);
         Settings::instance()->resetToDefaults();
+        const QString urls = QStringLiteral(R"({"urls": {"selfCenter": "%1", "groupHome": "%2"}})")
+                                 .arg(local("/me/%1"), local("/group/%1"));
+        QVERIFY(Settings::instance()->loadJson(urls.toUtf8()));
         Util::URL::clearRecord();
         AutoLogin::clearRecord();
-        QVERIFY(loadKernel());
+        QVERIFY(loadKernel(local("/course/")));
+        m_server.clearRequests();
     }
 
     void pagesInTheirStack()
@@ -225,6 +256,11 @@ private slots:
             if (StandInPage *pPage = content.standIn(each))
                 QCOMPARE(pPage->calls(), QStringList {call});
         QCOMPARE(content.conversations()->currentMainTab(), int(tab));
+        // The own-centre page loads its start page when it is selected.
+        if (tab == FormMainTabSelfcenter)
+            QTRY_COMPARE(startPageLoads(), 1);
+        else
+            QCOMPARE(content.selfcenterUrl(), QString());
         // Only the live page asks for the live panel.
         QCOMPARE(chatFrameCalls(content.pContent->chatFrameManager()),
             tab == FormMainTabLive ? QStringList {QStringLiteral("livePanel")} : QStringList());
@@ -263,10 +299,20 @@ private slots:
         // The conversation page shows a group's web space, which its restart
         // takes away.
         content.conversations()->jumpToCoverPage(QLatin1String(kCoverUrl));
+        QSignalSpy selfcenterLoaded(
+            content.pContent->selfcenterPage()->webView(), &ZBWebCombinationWidget::loadFinished);
         content.pContent->switchToTab(before, false);
+        if (before == FormMainTabSelfcenter) {
+            // The first selection loads the start page; the restart waits for it.
+            QVERIFY(selfcenterLoaded.wait(20000));
+            QCOMPARE(startPageLoads(), 1);
+            m_server.clearRequests();
+        }
         content.clearCalls();
         content.pContent->switchToTab(tab, reload);
         QCOMPARE(content.pContent->currentPage(), content.page(tab));
+        if (tab == FormMainTabSelfcenter && restarts)
+            QTRY_COMPARE(startPageLoads(), 1);
         for (FormMainTabType each : kAllTabs) {
             const bool bRestarted = restarts && each == tab;
             if (StandInPage *pPage = content.standIn(each)) {
@@ -276,6 +322,8 @@ private slots:
                         QStringLiteral("tabSelectChanged(%1, false)").arg(int(tab)));
                 QCOMPARE(content.callsOf(each),
                     bRestarted ? QStringList {QStringLiteral("loadHome")} : QStringList());
+            } else if (each == FormMainTabSelfcenter) {
+                // Above: the own-centre page loads its start page again.
             } else if (bRestarted) {
                 QTRY_VERIFY(!content.conversations()->coverPage());
             } else {
@@ -315,6 +363,10 @@ private slots:
         }
         QCOMPARE(
             content.conversations()->coverPage() != nullptr, target == FormMainTabConversation);
+        if (target == FormMainTabSelfcenter)
+            QTRY_COMPARE(content.selfcenterUrl(), QString::fromLatin1(kCoverUrl));
+        else
+            QCOMPARE(content.selfcenterUrl(), QString());
     }
 
     void reloadCoverPage_data()
@@ -331,6 +383,12 @@ private slots:
     {
         QFETCH(FormMainTabType, tab);
         Content content;
+        // The own-centre page has its start page loaded.
+        ZBWebCombinationWidget *pSelfcenter = content.pContent->selfcenterPage()->webView();
+        QSignalSpy selfcenterLoaded(pSelfcenter, &ZBWebCombinationWidget::loadFinished);
+        content.pContent->selfcenterPage()->tabSelectChanged(FormMainTabSelfcenter, false);
+        QVERIFY(selfcenterLoaded.wait(20000));
+        m_server.clearRequests();
         content.conversations()->jumpToCoverPage(QLatin1String(kCoverUrl));
         ZBWebCombinationWidget *pCover = content.conversations()->coverPage()->webView();
         QSignalSpy loads(pCover, &ZBWebCombinationWidget::loadStarted);
@@ -349,6 +407,10 @@ private slots:
             QTRY_VERIFY(!loads.isEmpty());
         else
             QVERIFY(loads.isEmpty());
+        if (tab == FormMainTabSelfcenter)
+            QTRY_COMPARE(startPageLoads(), 1);
+        else
+            QCOMPARE(startPageLoads(), 0);
     }
 
     void showChat_data()
@@ -360,7 +422,7 @@ private slots:
         QTest::addColumn<FormMainTabType>("after");
         QTest::addColumn<QString>("expected");
 
-        const QString home = QStringLiteral("https://www.zembra.com/group/%1").arg(kVisitor);
+        const QString home = local(QStringLiteral("/group/%1").arg(kVisitor));
         QTest::addRow("a buddy's chat") << FormMainTabFoundpage << int(ChatFrameBuddy) << kBuddy
                                         << false << FormMainTabConversation << "selected";
         QTest::addRow("a member's group") << FormMainTabFoundpage << int(ChatFrameTgroup) << kMember
@@ -394,7 +456,9 @@ private slots:
         content.pContent->showChatForm(ChatFrameType(type), id);
         QCOMPARE(content.pContent->getCurrentTab(), after);
         const bool bTakenOver = expected != QLatin1String("selected");
-        if (bTakenOver) {
+        if (bTakenOver && front == FormMainTabSelfcenter) {
+            QTRY_COMPARE(QStringLiteral("loadUrl(%1)").arg(content.selfcenterUrl()), expected);
+        } else if (bTakenOver) {
             QCOMPARE(content.callsOf(front), QStringList {expected});
         } else {
             FormConversationItemList *pList
@@ -426,11 +490,11 @@ private slots:
         QSignalSpy switches(content.pContent, &FormContentBottom::userSwitchTab);
 
         // A client page loads in the page the jump selects, without the card.
-        const QString client = QStringLiteral("https://www.zembra.com/course/7");
+        const QString client = local("/course/7");
         content.pContent->openJumpUrl(client, true, FormMainTabSelfcenter);
         QCOMPARE(switches.count(), 1);
         QCOMPARE(content.pContent->getCurrentTab(), FormMainTabSelfcenter);
-        QCOMPARE(content.callsOf(FormMainTabSelfcenter), QStringList {"loadUrl(" + client + ")"});
+        QTRY_COMPARE(content.selfcenterUrl(), client);
         QVERIFY(!content.pContent->jumpBrowser());
         QVERIFY(Util::URL::openedUrls().isEmpty());
 
