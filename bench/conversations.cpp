@@ -1,4 +1,4 @@
-// The conversation lists under load: a user with 1 000 and 10 000 recent
+// The conversation lists under load: a user with 1 000, 10 000 and 100 000 recent
 // conversations (friends and groups mixed) receives messages for random rows.
 // Each message goes the way the message road takes it: the kernel stores it
 // and calls its observers (the conversation hub refreshes the row), then the
@@ -433,12 +433,22 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
-    for (int n : {1000, 10000}) {
-        const double dListMedian = run(n);
-        runRouter(n, dListMedian);
+    // Sizes may be given on the command line, to look at one closely; the
+    // start-up and chat figures are then left out.
+    std::vector<int> counts;
+    for (int i = 1; i < argc; ++i)
+        counts.push_back(QByteArray(argv[i]).toInt());
+    const bool bEverything = counts.empty();
+    if (bEverything)
+        counts = {1000, 10000, 100000};
+    for (int count : counts) {
+        const double dListMedian = run(count);
+        runRouter(count, dListMedian);
     }
-    startup(1000);
-    startup(10000);
-    openChat();
+    if (bEverything) {
+        startup(1000);
+        startup(10000);
+        openChat();
+    }
     return 0;
 }
