@@ -269,6 +269,14 @@ public:
     }
 };
 
+// One new message: the row's time changes and the view sorts at once. Kept
+// out of line so that a profiler can be pointed at it alone.
+Q_NEVER_INLINE void moveToTop(CommonTreeView *view, BenchRow *row, qint64 time, TimeSorter *sorter)
+{
+    row->m_data.time = time;
+    view->requestSort(CommonTreeViewItem::kRootHandle, sorter, true);
+}
+
 // Median and worst of one wheel notch's worth of scrolling, through to the
 // repaint of the viewport, from the middle of the list.
 void scrollSteps(QScrollBar *bar, QWidget *view, const QString &prefix, const QString &n)
@@ -320,8 +328,7 @@ void benchTree(int count, std::vector<RowData> rows, bool printVisible)
     for (int i = 0; i < kMoveEvents; ++i) {
         BenchRow *row = items[random() % items.size()];
         timer.restart();
-        row->m_data.time = ++newest;
-        view->requestSort(CommonTreeViewItem::kRootHandle, &sorter, true);
+        moveToTop(view.get(), row, ++newest, &sorter);
         moves.push_back(elapsedUs(timer));
         if (view->getFirstChildItem(CommonTreeViewItem::kRootHandle) != row)
             std::fprintf(stderr, "tree: the row did not move to the top\n");
