@@ -269,11 +269,13 @@ public:
     }
 };
 
-// One new message: the row's time changes and the view sorts at once. Kept
-// out of line so that a profiler can be pointed at it alone.
+// One new message: the row's time changes and the view sorts at once. The
+// tree is told which row changed, as the model tells its proxy through
+// dataChanged. Kept out of line so that a profiler can be pointed at it alone.
 Q_NEVER_INLINE void moveToTop(CommonTreeView *view, BenchRow *row, qint64 time, TimeSorter *sorter)
 {
     row->m_data.time = time;
+    row->sortKeyChanged();
     view->requestSort(CommonTreeViewItem::kRootHandle, sorter, true);
 }
 

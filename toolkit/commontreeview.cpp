@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
+#include <QResizeEvent>
 #include <QSet>
 #include <QTimerEvent>
 #include <QTouchEvent>
@@ -208,7 +209,7 @@ void CommonTreeView::scrollToItem(
     // their rect can serve as the target.
     ItemGuard guard(this, item);
     if (m_relayoutTimer.isPending())
-        requestRelayout(true);
+        relayoutNow();
     else
         m_relayoutTimer.stop();
     if (!item || m_nContentHeight <= height())
@@ -248,12 +249,22 @@ void CommonTreeView::scrollToItem(
 
 void CommonTreeView::requestRelayout(bool immediately)
 {
-    if (immediately) {
-        m_relayoutTimer.stop();
-        relayout();
-    } else {
+    m_bFullRelayout = true;
+    requestIncrementalRelayout(immediately);
+}
+
+void CommonTreeView::requestIncrementalRelayout(bool immediately)
+{
+    if (immediately)
+        relayoutNow();
+    else
         m_relayoutTimer.request();
-    }
+}
+
+void CommonTreeView::relayoutNow()
+{
+    m_relayoutTimer.stop();
+    relayout();
 }
 
 void CommonTreeView::onItemDeleting(CommonTreeViewItem *item)
@@ -318,7 +329,7 @@ void CommonTreeView::runPendingSorts()
     m_vecPendingSorts.clear();
     for (const auto &entry : running)
         entry.first->sortChildren(entry.second);
-    requestRelayout(true);
+    relayoutNow();
 
     const QPointer<CommonTreeView> self(this);
     std::vector<std::unique_ptr<ItemGuard>> guards;
@@ -352,8 +363,14 @@ void CommonTreeView::relayout()
     const int oldMax = m_pScrollBar->maximum();
     const int viewHeight = height();
 
-    int x = 0, y = 0, contentHeight = 0;
-    m_pRoot->layout(x, y, contentHeight, width(), viewHeight);
+    int contentHeight = 0;
+    if (m_bFullRelayout) {
+        m_bFullRelayout = false;
+        int x = 0, y = 0;
+        m_pRoot->layout(x, y, contentHeight, width(), viewHeight);
+    } else {
+        contentHeight = m_pRoot->layoutChanges(width(), viewHeight);
+    }
     m_nContentHeight = contentHeight;
     const int newMax = scrollRangeMax();
     const bool touchScrolling = m_pScrollBar->isTouchScrolling();
@@ -391,8 +408,9 @@ void CommonTreeView::updateVisibleItems()
     const QVector<CommonTreeViewItem *> previous = std::move(m_vecVisible);
     m_vecVisible.clear();
     m_vecVisible.reserve(previous.size() + 8);
-    m_pRoot->collectVisibleItems(
-        width(), height(), m_vecVisible, height() / 3, !m_relayoutTimer.isPending());
+    // The tops always follow the rows' order, so the visible rows are found
+    // by a search even while a relayout waits.
+    m_pRoot->collectVisibleItems(width(), height(), m_vecVisible, height() / 3, true);
 
     // Leavers first, so pooled widgets are free for the rows that enter.
     if (previous.size() * m_vecVisible.size() <= 4096) {
@@ -537,7 +555,11 @@ void CommonTreeView::resizeEvent(QResizeEvent *event)
     updateBarByCursor(false);
     m_pScrollBar->setPageStep(height());
     m_pScrollBar->setRange(0, scrollRangeMax());
-    requestRelayout(false);
+    // Full-width rows take the new width; a new height moves no row.
+    if (event->size().width() != event->oldSize().width())
+        requestRelayout(false);
+    else
+        requestIncrementalRelayout(false);
 }
 
 void CommonTreeView::showEvent(QShowEvent *event)

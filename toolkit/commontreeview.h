@@ -48,7 +48,9 @@ public:
     QWidget *widget() override { return this; }
     bool isVertical() override { return true; }
     int getScrollPos() override { return m_nScrollPos; }
+    // Every row is asked for its size again.
     void requestRelayout(bool immediately) override;
+    void requestIncrementalRelayout(bool immediately) override;
     QRect getViewRect() override { return geometry(); }
     void onItemDeleting(CommonTreeViewItem *item) override;
     void onItemExpandChanged(CommonTreeViewItem *item, bool expanded) override;
@@ -105,7 +107,10 @@ private:
 
     qint64 now() const;
     CommonTreeViewItem *resolveParent(CommonTreeViewItem *item) const;
+    // Lays out what is pending: every row after requestRelayout or a change
+    // of width, else only the rows that changed.
     void relayout();
+    void relayoutNow();
     void updateVisibleItems();
     void placeSelectionLayer();
     int scrollRangeMax() const;
@@ -132,6 +137,7 @@ private:
     CommonTreeViewItem *m_pSelected = nullptr;
     CommonTreeViewItemSelect *m_pSelectLayer = nullptr;
     RelayoutTimer m_relayoutTimer {this};
+    bool m_bFullRelayout = true;
     int m_nContentHeight = 0;
     int m_nScrollPos = 0;
     bool m_bBarRequired = false;

@@ -11,6 +11,14 @@
 namespace {
 quint64 s_nNextSequence = 0;
 
+// Moves with every change that can move a row: a cached top is good while
+// it was computed in the current epoch.
+quint64 s_nLayoutEpoch = 1;
+
+// Told of fewer changed children than one in this many, a sort places them
+// one by one; more, and it sorts the whole list.
+constexpr int kPlaceLimit = 16;
+
 // Rows live wherever the heap put them, in no relation to their order in the
 // list, so a pass over a long list waits on memory at every row. Asking for a
 // row a few places ahead lets those waits overlap.
@@ -24,14 +32,355 @@ inline void prefetchItem(const CommonTreeViewItem *item)
     Q_UNUSED(item);
 #endif
 }
+
+// The balanced tree keeps its shape by a random priority per node; drawn
+// from the creation number, the shapes are the same in every run.
+quint32 priorityOf(quint64 sequence)
+{
+    quint64 z = sequence + 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return quint32((z ^ (z >> 31)) >> 32);
+}
 } // namespace
+
+// The children of an item as a treap ordered by position: each node holds
+// its subtree's count of rows and the height they take, so that a row is
+// found by place or by height, and moved, in O(log n). Every operation keeps
+// those sums, so a parent's total is always the sum of its rows' heights as
+// the last layout measured them.
+struct CommonTreeViewItem::Sequence
+{
+    using Item = CommonTreeViewItem;
+
+    static int count(const Item *t) { return t ? t->m_node.nCount : 0; }
+    static int extent(const Item *t) { return t ? t->m_node.nExtent : 0; }
+    static Item *left(const Item *t) { return t->m_node.pLeft; }
+    static Item *right(const Item *t) { return t->m_node.pRight; }
+    static Item *up(const Item *t) { return t->m_node.pUp; }
+
+    static void pull(Item *t)
+    {
+        Node &node = t->m_node;
+        node.nCount = 1 + count(node.pLeft) + count(node.pRight);
+        node.nExtent = t->m_nExtent + extent(node.pLeft) + extent(node.pRight);
+    }
+    static void pullAll(Item *t)
+    {
+        if (!t)
+            return;
+        pullAll(left(t));
+        pullAll(right(t));
+        pull(t);
+    }
+    static void refreshFrom(Item *t)
+    {
+        for (; t; t = up(t))
+            pull(t);
+        ++s_nLayoutEpoch;
+    }
+    static void setLeft(Item *t, Item *child)
+    {
+        t->m_node.pLeft = child;
+        if (child)
+            child->m_node.pUp = t;
+    }
+    static void setRight(Item *t, Item *child)
+    {
+        t->m_node.pRight = child;
+        if (child)
+            child->m_node.pUp = t;
+    }
+    static void reset(Item *t)
+    {
+        Node &node = t->m_node;
+        node.pLeft = node.pRight = node.pUp = nullptr;
+        node.nCount = 1;
+        node.nExtent = t->m_nExtent;
+    }
+
+    // All of a before all of b.
+    static Item *merge(Item *a, Item *b)
+    {
+        if (!a)
+            return b;
+        if (!b)
+            return a;
+        if (a->m_node.nPriority >= b->m_node.nPriority) {
+            setRight(a, merge(right(a), b));
+            pull(a);
+            return a;
+        }
+        setLeft(b, merge(a, left(b)));
+        pull(b);
+        return b;
+    }
+    // The first k rows of t into *first, the others into *rest; the two
+    // tops' upward links are left for the caller to set.
+    static void split(Item *t, int k, Item **first, Item **rest)
+    {
+        if (!t) {
+            *first = *rest = nullptr;
+            return;
+        }
+        Item *a = nullptr;
+        Item *b = nullptr;
+        const int before = count(left(t));
+        if (k <= before) {
+            split(left(t), k, &a, &b);
+            setLeft(t, b);
+            pull(t);
+            *first = a;
+            *rest = t;
+        } else {
+            split(right(t), k - before - 1, &a, &b);
+            setRight(t, a);
+            pull(t);
+            *first = t;
+            *rest = b;
+        }
+    }
+
+    static void insertAt(Item *&root, Item *item, int pos)
+    {
+        reset(item);
+        // Down to where the new node's priority puts it, then the subtree
+        // there is cut at the position and hung below it.
+        Item *above = nullptr;
+        bool asLeft = false;
+        Item *t = root;
+        while (t && t->m_node.nPriority >= item->m_node.nPriority) {
+            above = t;
+            const int before = count(left(t));
+            asLeft = pos <= before;
+            if (asLeft) {
+                t = left(t);
+            } else {
+                pos -= before + 1;
+                t = right(t);
+            }
+        }
+        Item *a = nullptr;
+        Item *b = nullptr;
+        split(t, pos, &a, &b);
+        setLeft(item, a);
+        setRight(item, b);
+        pull(item);
+        if (!above) {
+            root = item;
+            item->m_node.pUp = nullptr;
+        } else if (asLeft) {
+            setLeft(above, item);
+        } else {
+            setRight(above, item);
+        }
+        refreshFrom(above);
+    }
+
+    static void erase(Item *&root, Item *item)
+    {
+        Item *above = up(item);
+        Item *joined = merge(left(item), right(item));
+        if (!above) {
+            root = joined;
+            if (joined)
+                joined->m_node.pUp = nullptr;
+        } else if (left(above) == item) {
+            setLeft(above, joined);
+        } else {
+            setRight(above, joined);
+        }
+        reset(item);
+        refreshFrom(above);
+    }
+
+    // A tree of the rows in the order given, in linear time: the nodes are
+    // hung along the right edge of the tree by their priorities.
+    static Item *build(const std::vector<Item *> &items)
+    {
+        std::vector<Item *> edge;
+        for (Item *item : items) {
+            item->m_node.pLeft = item->m_node.pRight = item->m_node.pUp = nullptr;
+            Item *below = nullptr;
+            while (!edge.empty() && edge.back()->m_node.nPriority < item->m_node.nPriority) {
+                below = edge.back();
+                edge.pop_back();
+            }
+            setLeft(item, below);
+            if (!edge.empty())
+                setRight(edge.back(), item);
+            edge.push_back(item);
+        }
+        ++s_nLayoutEpoch;
+        if (edge.empty())
+            return nullptr;
+        Item *root = edge.front();
+        root->m_node.pUp = nullptr;
+        pullAll(root);
+        return root;
+    }
+
+    static Item *first(Item *t)
+    {
+        if (!t)
+            return nullptr;
+        while (left(t))
+            t = left(t);
+        return t;
+    }
+    static Item *last(Item *t)
+    {
+        if (!t)
+            return nullptr;
+        while (right(t))
+            t = right(t);
+        return t;
+    }
+    static Item *next(const Item *t)
+    {
+        if (right(t))
+            return first(right(t));
+        while (up(t) && right(up(t)) == t)
+            t = up(t);
+        return up(t);
+    }
+    static Item *prev(const Item *t)
+    {
+        if (left(t))
+            return last(left(t));
+        while (up(t) && left(up(t)) == t)
+            t = up(t);
+        return up(t);
+    }
+    static Item *at(Item *t, int index)
+    {
+        while (t) {
+            const int before = count(left(t));
+            if (index < before) {
+                t = left(t);
+            } else if (index == before) {
+                return t;
+            } else {
+                index -= before + 1;
+                t = right(t);
+            }
+        }
+        return nullptr;
+    }
+    static int indexOf(const Item *t)
+    {
+        int index = count(left(t));
+        for (; up(t); t = up(t)) {
+            if (right(up(t)) == t)
+                index += count(left(up(t))) + 1;
+        }
+        return index;
+    }
+    // The height the rows before t take.
+    static int offsetOf(const Item *t)
+    {
+        int offset = extent(left(t));
+        for (; up(t); t = up(t)) {
+            if (right(up(t)) == t)
+                offset += extent(left(up(t))) + up(t)->m_nExtent;
+        }
+        return offset;
+    }
+    // The last row that starts at or before offset, with where it starts.
+    static Item *lastStartingBy(Item *t, int offset, int *start)
+    {
+        Item *found = nullptr;
+        int base = 0;
+        while (t) {
+            const int begins = base + extent(left(t));
+            if (begins <= offset) {
+                found = t;
+                *start = begins;
+                base = begins + t->m_nExtent;
+                t = right(t);
+            } else {
+                t = left(t);
+            }
+        }
+        return found;
+    }
+    // Where item goes among the rows of t: after every row it does not come before.
+    template<typename Less> static int placeFor(Item *t, Item *item, const Less &less)
+    {
+        int pos = 0;
+        while (t) {
+            if (less(item, t)) {
+                t = left(t);
+            } else {
+                pos += count(left(t)) + 1;
+                t = right(t);
+            }
+        }
+        return pos;
+    }
+    static void collect(Item *root, std::vector<Item *> &items)
+    {
+        items.reserve(size_t(count(root)));
+        for (Item *t = first(root); t; t = next(t))
+            items.push_back(t);
+    }
+    // Children left behind by a parent destroyed other than by its own
+    // parent forget it, so that one inserted elsewhere finds no freed list.
+    static void forget(Item *t)
+    {
+        if (!t)
+            return;
+        forget(left(t));
+        forget(right(t));
+        t->m_pParent = nullptr;
+        reset(t);
+    }
+
+    // Takes item out of a list of items that each know their slot in it.
+    static void drop(QVector<Item *> &list, Item *item, int Item::*slot)
+    {
+        const int at = item->*slot;
+        if (at < 0)
+            return;
+        Item *moved = list.last();
+        list[at] = moved;
+        moved->*slot = at;
+        list.removeLast();
+        item->*slot = -1;
+    }
+
+    // The parent's height with its rows followed a change of the rows below
+    // it: so do the sums above, up to the root.
+    static void propagate(Item *item)
+    {
+        for (; item; item = item->m_pParent) {
+            const int total
+                = item->m_nHeight + (item->m_bExpanded ? extent(item->m_pChildRoot) : 0);
+            if (total == item->m_nExtent)
+                return;
+            item->m_nExtent = total;
+            if (!item->m_pParent || !item->m_pParent->isChild(item))
+                return;
+            refreshFrom(item);
+        }
+    }
+};
 
 CommonTreeViewItem::CommonTreeViewItem()
     : m_nSequence(++s_nNextSequence)
 {
+    m_node.nPriority = priorityOf(m_nSequence);
 }
 
-CommonTreeViewItem::~CommonTreeViewItem() = default;
+CommonTreeViewItem::~CommonTreeViewItem()
+{
+    // Deleted other than by its parent, the item still leaves the parent's
+    // list rather than stay there as a dangling row.
+    if (m_pParent && m_pParent->isChild(this))
+        m_pParent->unlinkChild(this);
+    Sequence::forget(m_pChildRoot);
+    m_pChildRoot = nullptr;
+}
 
 int CommonTreeViewItem::getItemWidth()
 {
@@ -60,15 +409,24 @@ void CommonTreeViewItem::onDBClicked() { }
 void CommonTreeViewItem::onExpandChanged(bool) { }
 void CommonTreeViewItem::onChildrenSorted() { }
 
+bool CommonTreeViewItem::isChild(const CommonTreeViewItem *item) const
+{
+    return item && !isHandle(item) && item->m_pParent == this
+        && (item->m_node.pUp || m_pChildRoot == item);
+}
+
 bool CommonTreeViewItem::insertChild(
     CommonTreeViewItem *child, CommonTreeViewItem *anchor, bool before)
 {
     if (!child || isHandle(child))
         return false;
+    // A row lives in one list: kept in two, it was deleted twice.
+    if (child->m_pParent && child->m_pParent->isChild(child))
+        child->m_pParent->unlinkChild(child);
     child->m_pDelegate = m_pDelegate;
     child->onAttached();
 
-    const int count = m_vecChildren.size();
+    const int count = Sequence::count(m_pChildRoot);
     int pos = 0;
     if (count == 0) {
         pos = 0;
@@ -77,40 +435,54 @@ bool CommonTreeViewItem::insertChild(
     } else if (anchor == kLastHandle) {
         pos = before ? count - 1 : count;
     } else {
-        const int index = (anchor && !isHandle(anchor)) ? indexOfChild(anchor) : -1;
+        const int index = indexOfChild(anchor);
         pos = index < 0 ? 0 : (before ? index : index + 1);
     }
-    m_vecChildren.insert(pos, child);
-    child->m_nIndexHint = pos;
+    Sequence::insertAt(m_pChildRoot, child, pos);
     child->m_pParent = this;
+    Sequence::propagate(this);
+    child->markDirty(DirtyTree);
+    // Placed by its anchor, not by the order its siblings are sorted in.
+    if (m_pOrderedBy)
+        noteKeyChanged(child);
     if (m_pDelegate)
-        m_pDelegate->requestRelayout(false);
+        m_pDelegate->requestIncrementalRelayout(false);
     return true;
+}
+
+void CommonTreeViewItem::unlinkChild(CommonTreeViewItem *child)
+{
+    Sequence::erase(m_pChildRoot, child);
+    Sequence::drop(m_vecDirtyChildren, child, &CommonTreeViewItem::m_nDirtySlot);
+    Sequence::drop(m_vecKeyChanged, child, &CommonTreeViewItem::m_nKeySlot);
+    Sequence::propagate(this);
 }
 
 void CommonTreeViewItem::deleteChild(CommonTreeViewItem *child)
 {
     // Only a child of this item is destroyed: deleting an item that another
     // parent still lists would leave that parent with a dangling pointer.
-    const int removed = child ? m_vecChildren.removeAll(child) : 0;
-    if (removed > 0)
+    if (isChild(child)) {
+        unlinkChild(child);
         destroyChild(child);
+    }
     if (m_pDelegate)
-        m_pDelegate->requestRelayout(false);
+        m_pDelegate->requestIncrementalRelayout(false);
 }
 
 void CommonTreeViewItem::clearChildren()
 {
-    if (m_vecChildren.isEmpty())
+    if (!m_pChildRoot)
         return;
-    // The children still waiting are kept in the list, last first, so a notice
-    // handler that deletes one of them through deleteChild finds it there and
-    // the loop never sees it again; popping from the back keeps this linear.
-    std::reverse(m_vecChildren.begin(), m_vecChildren.end());
-    while (!m_vecChildren.isEmpty())
-        destroyChild(m_vecChildren.takeLast());
+    // One child at a time from the front, the others still listed, so a
+    // notice handler that deletes one of them through deleteChild finds it
+    // there and the loop never sees it again.
+    while (CommonTreeViewItem *child = Sequence::first(m_pChildRoot)) {
+        unlinkChild(child);
+        destroyChild(child);
+    }
     if (m_pDelegate)
-        m_pDelegate->requestRelayout(false);
+        m_pDelegate->requestIncrementalRelayout(false);
 }
 
 void CommonTreeViewItem::destroyChild(CommonTreeViewItem *child)
@@ -129,9 +501,10 @@ void CommonTreeViewItem::destroyChild(CommonTreeViewItem *child)
 
 int CommonTreeViewItem::getChildCount(bool recursive) const
 {
-    int count = m_vecChildren.size();
+    int count = Sequence::count(m_pChildRoot);
     if (recursive) {
-        for (const CommonTreeViewItem *child : m_vecChildren)
+        for (const CommonTreeViewItem *child = Sequence::first(m_pChildRoot); child;
+             child = Sequence::next(child))
             count += child->getChildCount(true);
     }
     return count;
@@ -139,50 +512,49 @@ int CommonTreeViewItem::getChildCount(bool recursive) const
 
 CommonTreeViewItem *CommonTreeViewItem::getFirstChild() const
 {
-    return m_vecChildren.isEmpty() ? nullptr : m_vecChildren.first();
+    return Sequence::first(m_pChildRoot);
 }
 
-int CommonTreeViewItem::indexOfChild(const CommonTreeViewItem *child)
+QVector<CommonTreeViewItem *> CommonTreeViewItem::getChildren() const
 {
-    const int hint = child->m_nIndexHint;
-    if (hint >= 0 && hint < m_vecChildren.size() && m_vecChildren.at(hint) == child)
-        return hint;
-    // One miss usually means the list moved (an insert or a sort): refresh
-    // every hint at once so a walk over the siblings stays linear.
-    reindexChildren();
-    const int index = child->m_nIndexHint;
-    if (index >= 0 && index < m_vecChildren.size() && m_vecChildren.at(index) == child)
-        return index;
-    return -1;
+    QVector<CommonTreeViewItem *> children;
+    children.reserve(Sequence::count(m_pChildRoot));
+    for (CommonTreeViewItem *child = Sequence::first(m_pChildRoot); child;
+         child = Sequence::next(child))
+        children.append(child);
+    return children;
 }
 
-void CommonTreeViewItem::reindexChildren()
+CommonTreeViewItem *CommonTreeViewItem::getChildAt(int index) const
 {
-    for (int i = 0; i < m_vecChildren.size(); ++i)
-        m_vecChildren.at(i)->m_nIndexHint = i;
+    return Sequence::at(m_pChildRoot, index);
+}
+
+int CommonTreeViewItem::indexOfChild(const CommonTreeViewItem *child) const
+{
+    return isChild(child) ? Sequence::indexOf(child) : -1;
 }
 
 CommonTreeViewItem *CommonTreeViewItem::getNextChild(
     CommonTreeViewItem *item, bool recursive, bool expandedOnly)
 {
     if (item == kFirstHandle || item == kLastHandle) {
-        if (m_vecChildren.isEmpty() || (expandedOnly && !m_bExpanded))
+        if (!m_pChildRoot || (expandedOnly && !m_bExpanded))
             return nullptr;
-        return item == kFirstHandle ? m_vecChildren.first() : m_vecChildren.last();
+        return item == kFirstHandle ? Sequence::first(m_pChildRoot) : Sequence::last(m_pChildRoot);
     }
     if (!item || item == kRootHandle)
         return nullptr;
 
-    if (recursive && !item->m_vecChildren.isEmpty() && (item->m_bExpanded || !expandedOnly))
-        return item->m_vecChildren.first();
+    if (recursive && item->m_pChildRoot && (item->m_bExpanded || !expandedOnly))
+        return Sequence::first(item->m_pChildRoot);
 
     CommonTreeViewItem *level = this;
     const CommonTreeViewItem *current = item;
     while (level) {
-        if (!expandedOnly || level->m_bExpanded) {
-            const int index = level->indexOfChild(current);
-            if (index >= 0 && index + 1 < level->m_vecChildren.size())
-                return level->m_vecChildren.at(index + 1);
+        if ((!expandedOnly || level->m_bExpanded) && level->isChild(current)) {
+            if (CommonTreeViewItem *next = Sequence::next(current))
+                return next;
         }
         if (!recursive)
             break;
@@ -203,11 +575,10 @@ CommonTreeViewItem *CommonTreeViewItem::getPrevChild(
     CommonTreeViewItem *level = this;
     const CommonTreeViewItem *current = item;
     while (level) {
-        const int index = level->indexOfChild(current);
-        if (index > 0) {
-            CommonTreeViewItem *prev = level->m_vecChildren.at(index - 1);
-            if (recursive && !prev->m_vecChildren.isEmpty() && (!expandedOnly || prev->m_bExpanded))
-                return prev->m_vecChildren.last();
+        CommonTreeViewItem *prev = level->isChild(current) ? Sequence::prev(current) : nullptr;
+        if (prev) {
+            if (recursive && prev->m_pChildRoot && (!expandedOnly || prev->m_bExpanded))
+                return Sequence::last(prev->m_pChildRoot);
             return prev;
         }
         if (!recursive)
@@ -225,8 +596,10 @@ void CommonTreeViewItem::setExpanded(bool expanded, bool relayoutNow)
     if (m_bExpanded == expanded)
         return;
     m_bExpanded = expanded;
-    if (m_pDelegate && !m_vecChildren.isEmpty()) {
-        m_pDelegate->requestRelayout(relayoutNow);
+    if (m_pChildRoot)
+        markDirty(DirtySize);
+    if (m_pDelegate && m_pChildRoot) {
+        m_pDelegate->requestIncrementalRelayout(relayoutNow);
         m_pDelegate->onItemExpandChanged(this, expanded);
     }
     onExpandChanged(expanded);
@@ -237,15 +610,68 @@ QWidget *CommonTreeViewItem::getViewWidget() const
     return m_pDelegate ? m_pDelegate->widget() : nullptr;
 }
 
+int CommonTreeViewItem::top() const
+{
+    const CommonTreeViewItem *parent = m_pParent;
+    if (!parent || !parent->isChild(this) || m_nTopEpoch == s_nLayoutEpoch)
+        return m_nTop;
+    m_nTop = parent->top() + parent->m_nHeight + Sequence::offsetOf(this);
+    m_nTopEpoch = s_nLayoutEpoch;
+    return m_nTop;
+}
+
+QRect CommonTreeViewItem::getItemRect() const
+{
+    return QRect(m_nLeft, top(), m_nWidth, m_nHeight);
+}
+
 QRect CommonTreeViewItem::getItemRectInView()
 {
+    const QRect item = getItemRect();
     if (!m_pDelegate)
-        return m_rcItem;
-    QRect rect = m_rcItem.translated(0, -m_pDelegate->getScrollPos());
+        return item;
+    QRect rect = item.translated(0, -m_pDelegate->getScrollPos());
     const int viewWidth = m_pDelegate->getViewRect().width();
     if (getItemWidth() == -1 && rect.right() > viewWidth)
         rect.setRight(viewWidth - 1);
     return rect;
+}
+
+void CommonTreeViewItem::updateGeometry()
+{
+    markDirty(DirtySize);
+    if (m_pDelegate)
+        m_pDelegate->requestIncrementalRelayout(false);
+}
+
+void CommonTreeViewItem::sortKeyChanged()
+{
+    if (m_pParent && m_pParent->isChild(this)) {
+        m_pParent->m_bKeysAnnounced = true;
+        m_pParent->noteKeyChanged(this);
+    }
+}
+
+void CommonTreeViewItem::noteKeyChanged(CommonTreeViewItem *child)
+{
+    if (child->m_nKeySlot >= 0)
+        return;
+    child->m_nKeySlot = m_vecKeyChanged.size();
+    m_vecKeyChanged.append(child);
+}
+
+void CommonTreeViewItem::markDirty(quint8 dirt)
+{
+    m_nDirt |= dirt;
+    // Listed with the parent, and the parent with its own, so that the next
+    // relayout walks down to this item alone.
+    for (CommonTreeViewItem *item = this; item->m_nDirtySlot < 0; item = item->m_pParent) {
+        CommonTreeViewItem *parent = item->m_pParent;
+        if (!parent || !parent->isChild(item))
+            return;
+        item->m_nDirtySlot = parent->m_vecDirtyChildren.size();
+        parent->m_vecDirtyChildren.append(item);
+    }
 }
 
 void CommonTreeViewItem::setItemVisible(bool visible, const QRect *rectInView)
@@ -277,6 +703,21 @@ void CommonTreeViewItem::setItemVisible(bool visible, const QRect *rectInView)
         onItemWidgetResized();
 }
 
+bool CommonTreeViewItem::measure(int viewWidth)
+{
+    int width = getItemWidth();
+    if (width == -1)
+        width = viewWidth;
+    const int height = getItemHeight();
+    if (width == m_nWidth && height == m_nHeight)
+        return false;
+    m_nWidth = width;
+    m_nHeight = height;
+    ++s_nLayoutEpoch;
+    onItemSizeChanged();
+    return true;
+}
+
 void CommonTreeViewItem::layout(int &x, int &y, int &height, int viewWidth, int viewHeight)
 {
     if (!m_pDelegate)
@@ -285,75 +726,163 @@ void CommonTreeViewItem::layout(int &x, int &y, int &height, int viewWidth, int 
     const bool askedByParent = m_pParent && m_pParent->m_pDelegate == m_pDelegate;
     if (!askedByParent && !m_pDelegate->isVertical())
         return;
-    int width = getItemWidth();
-    if (width == -1)
-        width = viewWidth;
-    const int itemHeight = getItemHeight();
-    const QRect rect(x, y, width, itemHeight);
-    y += itemHeight;
-    height += itemHeight;
-    const bool sizeChanged = rect.width() != m_rcItem.width() || rect.height() != m_rcItem.height();
-    m_rcItem = rect;
-    if (sizeChanged)
-        onItemSizeChanged();
-    if (!m_bExpanded)
-        return;
-    CommonTreeViewItem *const *children = m_vecChildren.constData();
-    const int count = m_vecChildren.size();
-    for (int i = 0; i < count; ++i) {
-        if (i + kPrefetchAhead < count)
-            prefetchItem(children[i + kPrefetchAhead]);
-        children[i]->layout(x, y, height, viewWidth, viewHeight);
+    if (!m_pParent || !m_pParent->isChild(this))
+        m_nTop = y;
+    m_nLeft = x;
+    measure(viewWidth);
+    y += m_nHeight;
+    height += m_nHeight;
+    m_nDirt = 0;
+    if (m_bExpanded) {
+        // Every child is walked now; what stays to do below a collapsed one
+        // is listed again on the way.
+        for (CommonTreeViewItem *child : qAsConst(m_vecDirtyChildren))
+            child->m_nDirtySlot = -1;
+        m_vecDirtyChildren.clear();
+        layoutChildren(m_pChildRoot, x, y, height, viewWidth, viewHeight);
     }
+    m_nExtent = m_nHeight + (m_bExpanded ? Sequence::extent(m_pChildRoot) : 0);
+    ++s_nLayoutEpoch;
 }
 
-bool CommonTreeViewItem::isCollectable(int viewWidth, int low, int high) const
+void CommonTreeViewItem::layoutChildren(
+    CommonTreeViewItem *node, int x, int &y, int &height, int viewWidth, int viewHeight)
 {
-    return m_pParent && m_rcItem.left() < viewWidth && m_rcItem.right() > 0 && m_rcItem.top() < high
-        && m_rcItem.bottom() > low;
+    // In order through the sequence, its sums taken on the way back up.
+    if (!node)
+        return;
+    layoutChildren(node->m_node.pLeft, x, y, height, viewWidth, viewHeight);
+    node->layout(x, y, height, viewWidth, viewHeight);
+    if (!node->m_vecDirtyChildren.isEmpty() && node->m_nDirtySlot < 0) {
+        node->m_nDirtySlot = m_vecDirtyChildren.size();
+        m_vecDirtyChildren.append(node);
+    }
+    layoutChildren(node->m_node.pRight, x, y, height, viewWidth, viewHeight);
+    Sequence::pull(node);
 }
 
-void CommonTreeViewItem::collectVisibleItems(int viewWidth, int viewHeight,
-    QVector<CommonTreeViewItem *> &items, int margin, bool layoutCurrent)
+int CommonTreeViewItem::layoutChanges(int viewWidth, int viewHeight)
+{
+    if (!m_pDelegate || !m_pDelegate->isVertical())
+        return m_nExtent;
+    applyChanges(viewWidth, viewHeight);
+    ++s_nLayoutEpoch;
+    return m_nExtent;
+}
+
+void CommonTreeViewItem::applyChanges(int viewWidth, int viewHeight)
+{
+    if (m_nDirt & DirtyTree) {
+        int x = m_pParent ? m_pParent->m_nLeft : m_nLeft;
+        int y = top();
+        int height = 0;
+        layout(x, y, height, viewWidth, viewHeight);
+        return;
+    }
+    if (m_nDirt & DirtySize)
+        measure(viewWidth);
+    m_nDirt = 0;
+    if (m_bExpanded && !m_vecDirtyChildren.isEmpty()) {
+        const QVector<CommonTreeViewItem *> dirty = std::move(m_vecDirtyChildren);
+        m_vecDirtyChildren = QVector<CommonTreeViewItem *>();
+        for (CommonTreeViewItem *child : dirty)
+            child->m_nDirtySlot = -1;
+        for (CommonTreeViewItem *child : dirty) {
+            const int before = child->m_nExtent;
+            child->applyChanges(viewWidth, viewHeight);
+            if (child->m_nExtent != before)
+                Sequence::refreshFrom(child);
+            if (!child->m_vecDirtyChildren.isEmpty() && child->m_nDirtySlot < 0) {
+                child->m_nDirtySlot = m_vecDirtyChildren.size();
+                m_vecDirtyChildren.append(child);
+            }
+        }
+    }
+    m_nExtent = m_nHeight + (m_bExpanded ? Sequence::extent(m_pChildRoot) : 0);
+}
+
+bool CommonTreeViewItem::isCollectable(int viewWidth, int low, int high, int itemTop) const
+{
+    return m_pParent && m_nLeft < viewWidth && m_nLeft + m_nWidth - 1 > 0 && itemTop < high
+        && itemTop + m_nHeight - 1 > low;
+}
+
+void CommonTreeViewItem::collectVisibleItems(
+    int viewWidth, int viewHeight, QVector<CommonTreeViewItem *> &items, int margin, bool ordered)
 {
     const int scroll = m_pDelegate ? m_pDelegate->getScrollPos() : 0;
-    collectRange(viewWidth, scroll - margin, scroll + viewHeight + margin, items, layoutCurrent);
+    collectRange(viewWidth, scroll - margin, scroll + viewHeight + margin, items, ordered, top());
 }
 
-void CommonTreeViewItem::collectRange(
-    int viewWidth, int low, int high, QVector<CommonTreeViewItem *> &items, bool layoutCurrent)
+void CommonTreeViewItem::collectRange(int viewWidth, int low, int high,
+    QVector<CommonTreeViewItem *> &items, bool ordered, int itemTop)
 {
-    if (isCollectable(viewWidth, low, high))
+    if (m_pParent && m_pParent->isChild(this)) {
+        m_nTop = itemTop;
+        m_nTopEpoch = s_nLayoutEpoch;
+    }
+    if (isCollectable(viewWidth, low, high, itemTop))
         items.append(this);
-    if (!m_bExpanded || m_vecChildren.isEmpty())
+    if (!m_bExpanded || !m_pChildRoot)
         return;
 
-    auto first = m_vecChildren.cbegin();
-    const auto end = m_vecChildren.cend();
-    if (layoutCurrent) {
-        // One layout pass places the children in order and each subtree ends
-        // where the next sibling starts, so the subtrees lying wholly above
-        // the range are skipped by a binary search on the siblings' tops.
-        const auto reaching = std::partition_point(
-            first + 1, end, [low](auto *child) { return child->m_rcItem.top() - 1 <= low; });
-        first = reaching - 1;
+    const int base = itemTop + m_nHeight;
+    CommonTreeViewItem *child = nullptr;
+    int start = 0;
+    if (ordered) {
+        // Each subtree ends where the next sibling starts, so the subtrees
+        // lying wholly above the range are skipped by a search on the tops.
+        child = Sequence::lastStartingBy(m_pChildRoot, low + 1 - base, &start);
     }
-    for (auto it = first; it != end; ++it) {
-        if (layoutCurrent && (*it)->m_rcItem.top() >= high)
+    if (!child) {
+        child = Sequence::first(m_pChildRoot);
+        start = 0;
+    }
+    for (int childTop = base + start; child; child = Sequence::next(child)) {
+        if (ordered && childTop >= high)
             break;
-        (*it)->collectRange(viewWidth, low, high, items, layoutCurrent);
+        child->collectRange(viewWidth, low, high, items, ordered, childTop);
+        childTop += child->m_nExtent;
     }
 }
 
 void CommonTreeViewItem::sortChildren(CommonTreeSortDelegate *sorter)
 {
-    const int count = m_vecChildren.size();
-    if (!sorter || count < 2)
+    if (!sorter)
         return;
-    const auto less = [sorter](CommonTreeViewItem *a, CommonTreeViewItem *b) {
-        const int order = sorter->compare(a, b);
-        return order == -1 || (order == 0 && a->m_nSequence < b->m_nSequence);
-    };
+    const int count = Sequence::count(m_pChildRoot);
+    if (count >= 2) {
+        const auto less = [sorter](CommonTreeViewItem *a, CommonTreeViewItem *b) {
+            const int order = sorter->compare(a, b);
+            return order == -1 || (order == 0 && a->m_nSequence < b->m_nSequence);
+        };
+        // The order is total (ties go by creation), so the children the owner
+        // said moved can be taken out and each put back by a binary search.
+        if (m_pOrderedBy == sorter && m_bKeysAnnounced
+            && m_vecKeyChanged.size() * kPlaceLimit <= count)
+            placeChangedChildren(less);
+        else
+            sortAllChildren(less);
+    }
+    m_pOrderedBy = sorter;
+    for (CommonTreeViewItem *child : qAsConst(m_vecKeyChanged))
+        child->m_nKeySlot = -1;
+    m_vecKeyChanged.clear();
+}
+
+template<typename Less> void CommonTreeViewItem::placeChangedChildren(const Less &less)
+{
+    for (CommonTreeViewItem *child : qAsConst(m_vecKeyChanged))
+        Sequence::erase(m_pChildRoot, child);
+    for (CommonTreeViewItem *child : qAsConst(m_vecKeyChanged))
+        Sequence::insertAt(m_pChildRoot, child, Sequence::placeFor(m_pChildRoot, child, less));
+}
+
+template<typename Less> void CommonTreeViewItem::sortAllChildren(const Less &less)
+{
+    std::vector<CommonTreeViewItem *> from;
+    Sequence::collect(m_pChildRoot, from);
+    const int count = int(from.size());
 
     // A natural merge sort: the list is cut into its ascending runs and the
     // runs are merged pairwise. A list that was sorted before one row changed
@@ -361,20 +890,36 @@ void CommonTreeViewItem::sortChildren(CommonTreeSortDelegate *sorter)
     // instead of n log n comparisons.
     std::vector<int> runs;
     runs.push_back(0);
-    CommonTreeViewItem *const *children = m_vecChildren.constData();
     for (int i = 1; i < count; ++i) {
         if (i + kPrefetchAhead < count)
-            prefetchItem(children[i + kPrefetchAhead]);
-        if (less(children[i], children[i - 1]))
+            prefetchItem(from[size_t(i + kPrefetchAhead)]);
+        if (less(from[size_t(i)], from[size_t(i - 1)]))
             runs.push_back(i);
     }
     if (runs.size() == 1)
         return;
-    if (runs.size() == 2 && moveOneOutOfPlace(runs[1], less))
-        return;
+    if (runs.size() == 2) {
+        // One descent: usually a single row whose key changed sits there,
+        // and moving it alone restores the order.
+        const auto items = from.begin();
+        const int k = runs[1];
+        int row = -1;
+        int to = -1;
+        if (k + 1 >= count || less(items[k - 1], items[k + 1])) {
+            row = k; // belongs earlier
+            to = int(std::upper_bound(items, items + k, items[k], less) - items);
+        } else if (k < 2 || less(items[k - 2], items[k])) {
+            row = k - 1; // belongs later
+            to = int(std::upper_bound(items + k, items + count, items[k - 1], less) - items) - 1;
+        }
+        if (row >= 0) {
+            Sequence::erase(m_pChildRoot, items[row]);
+            Sequence::insertAt(m_pChildRoot, items[row], to);
+            return;
+        }
+    }
     runs.push_back(count);
 
-    std::vector<CommonTreeViewItem *> from(m_vecChildren.cbegin(), m_vecChildren.cend());
     std::vector<CommonTreeViewItem *> to(from.size());
     while (runs.size() > 2) {
         std::vector<int> merged;
@@ -395,27 +940,5 @@ void CommonTreeViewItem::sortChildren(CommonTreeSortDelegate *sorter)
         runs.swap(merged);
         from.swap(to);
     }
-    std::copy(from.cbegin(), from.cend(), m_vecChildren.begin());
-}
-
-template<typename Less> bool CommonTreeViewItem::moveOneOutOfPlace(int descent, const Less &less)
-{
-    // One descent at `descent`: usually a single row whose key changed sits
-    // there, and moving it alone restores the order without a merge.
-    CommonTreeViewItem **items = m_vecChildren.data();
-    const int count = m_vecChildren.size();
-    const int k = descent;
-    if (k + 1 >= count || less(items[k - 1], items[k + 1])) {
-        // items[k] belongs earlier.
-        CommonTreeViewItem **to = std::upper_bound(items, items + k, items[k], less);
-        std::rotate(to, items + k, items + k + 1);
-        return true;
-    }
-    if (k < 2 || less(items[k - 2], items[k])) {
-        // items[k - 1] belongs later.
-        CommonTreeViewItem **to = std::upper_bound(items + k, items + count, items[k - 1], less);
-        std::rotate(items + k - 1, items + k, to);
-        return true;
-    }
-    return false;
+    m_pChildRoot = Sequence::build(from);
 }

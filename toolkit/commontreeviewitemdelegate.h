@@ -16,6 +16,11 @@ public:
     virtual bool isVertical() = 0;
     virtual int getScrollPos() = 0;
     virtual void requestRelayout(bool immediately) = 0;
+    // A relayout of only what the items changed through their own operations
+    // (inserted, removed, resized, expanded or collapsed rows), on the same
+    // timer as requestRelayout. A delegate that lays every row out anyway
+    // may take it for requestRelayout.
+    virtual void requestIncrementalRelayout(bool immediately) { requestRelayout(immediately); }
     virtual QRect getViewRect() = 0;
     virtual void onItemDeleting(CommonTreeViewItem *item) = 0;
     virtual void onItemExpandChanged(CommonTreeViewItem *item, bool expanded) = 0;
