@@ -455,14 +455,40 @@ void CommonTreeView::valueChanged(int value)
 {
     if (value == m_nScrollPos)
         return;
+    const int delta = m_nScrollPos - value;
     m_nScrollPos = value;
+    scrollRows(delta);
     updateVisibleItems();
     updateHover(QCursor::pos());
     if (m_nContentHeight > height())
         emit onTreeViewScrollPosChanged(value, m_nContentHeight - height());
-    update();
     m_nLastScroll = now();
     updateBarAfterScroll();
+}
+
+void CommonTreeView::scrollRows(int delta)
+{
+    // The shown rows move together with their pixels, so that only what they
+    // uncover is painted anew, as an item view scrolls its viewport (the
+    // whole view where the pixels cannot be moved). The bar, the widgets
+    // waiting in pools and any widget an owner put on the view keep their
+    // places; the visible-set update places the rows that enter.
+    if (!isVisible())
+        return;
+    QVector<QPair<QWidget *, QRect>> fixed;
+    for (QObject *child : children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget->isWindow() || widget == m_pSelectLayer)
+            continue;
+        const bool row = !widget->isHidden()
+            && std::any_of(m_vecVisible.cbegin(), m_vecVisible.cend(),
+                [widget](CommonTreeViewItem *item) { return item->getItemWidget() == widget; });
+        if (!row)
+            fixed.append({widget, widget->geometry()});
+    }
+    scroll(0, delta);
+    for (const auto &entry : qAsConst(fixed))
+        entry.first->setGeometry(entry.second);
 }
 
 void CommonTreeView::onScrollWheelNagetived(bool nagetiveTop)

@@ -114,6 +114,7 @@ private:
     void updateVisibleItems();
     void placeSelectionLayer();
     int scrollRangeMax() const;
+    void scrollRows(int delta);
     void updateBarByCursor(bool animated);
     void updateBarAfterScroll();
     void showBar(bool animated);
