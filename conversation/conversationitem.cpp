@@ -48,10 +48,30 @@ void ConversationItem::setSelectedLook(bool bSelected)
     updateItemWidget(nullptr, PartAll);
 }
 
+void ConversationItem::setPriority(uint uPriority)
+{
+    if (uPriority == m_uPriority)
+        return;
+    m_uPriority = uPriority;
+    sortKeyChanged();
+}
+
+void ConversationItem::setSortTime(quint64 uSortTime)
+{
+    if (uSortTime == m_uSortTime)
+        return;
+    m_uSortTime = uSortTime;
+    sortKeyChanged();
+}
+
 void ConversationItem::setHidden(bool bHidden)
 {
-    m_bHidden = bHidden;
     m_bNotSelectable = bHidden;
+    if (bHidden == m_bHidden)
+        return;
+    m_bHidden = bHidden;
+    // A hidden row takes no room: the tree asks this row alone for its size.
+    updateGeometry();
 }
 
 void ConversationItem::clearUnread()
@@ -73,7 +93,7 @@ void ConversationItem::clearUnread()
 void ConversationItem::touch()
 {
     const quint64 uHigh = Util::Data::getCurServerTime();
-    m_uSortTime = (uHigh << 32) | (m_uSortTime & 0xffffffffu);
+    setSortTime((uHigh << 32) | (m_uSortTime & 0xffffffffu));
 }
 
 bool ConversationItem::hasLastMessage() const

@@ -51,12 +51,14 @@ public:
     void setId(uint uId) { m_uId = uId; }
     quint64 getChatKey() const { return m_uChatKey; }
     void setChatKey(quint64 uChatKey) { m_uChatKey = uChatKey; }
+    // Priority and sort time are the list's order: a change is told to the
+    // tree, whose next sort places this row alone.
     uint getPriority() const { return m_uPriority; }
-    void setPriority(uint uPriority) { m_uPriority = uPriority; }
+    void setPriority(uint uPriority);
     // High half: the server time the row was last moved up; low half: the
     // chat object's time value.
     quint64 getSortTime() const { return m_uSortTime; }
-    void setSortTime(quint64 uSortTime) { m_uSortTime = uSortTime; }
+    void setSortTime(quint64 uSortTime);
     bool isMuted() const { return m_bMuted; }
     // A change is told to the mute listener.
     void setMuted(bool bMuted);

@@ -39,6 +39,26 @@ bool isUncountedHint(IChatMsg *pMsg)
 
 } // namespace
 
+FormConversationItemList::RowLook FormConversationItemList::RowLook::of(
+    const ConversationItem *pItem)
+{
+    return {pItem->getUnreadMsgNum(), pItem->isMuted(), pItem->getPriority(),
+        pItem->hasSelectedLook(), pItem->getLastText()};
+}
+
+int FormConversationItemList::RowLook::changedParts(const RowLook &after) const
+{
+    int parts = 0;
+    // An account's mute mark shows only while it has no count.
+    if (after.uUnread != uUnread || after.bMuted != bMuted)
+        parts |= ConversationItem::PartBadge | ConversationItem::PartMuteMark;
+    if (after.strLastText != strLastText)
+        parts |= ConversationItem::PartLastMessage;
+    if (after.uPriority != uPriority || after.bSelectedLook != bSelectedLook)
+        parts |= ConversationItem::PartBackground;
+    return parts;
+}
+
 FormConversationItemList::FormConversationItemList(QWidget *parent)
     : QWidget(parent)
     , m_fnClock([] { return QDateTime::currentSecsSinceEpoch(); })
@@ -210,8 +230,6 @@ bool FormConversationItemList::passesFilter(const ConversationItem *pItem) const
 
 void FormConversationItemList::setRowHidden(ConversationItem *pItem, bool bHidden)
 {
-    if (pItem->isHidden() != bHidden && m_pTreeView)
-        m_pTreeView->requestRelayout(false);
     pItem->setHidden(bHidden);
     if (bHidden)
         m_mapShownRows.erase(pItem->getChatKey());
@@ -272,9 +290,16 @@ void FormConversationItemList::rowMutedChanged(ConversationItem *pItem)
         Qt::QueuedConnection);
 }
 
+void FormConversationItemList::refreshRow(ConversationItem *pItem)
+{
+    // The row of a message being applied is refreshed once, at the end.
+    if (pItem != m_pMessageRow)
+        pItem->updateItemWidget(nullptr, ConversationItem::PartAll);
+}
+
 void FormConversationItemList::refreshTouched(ConversationItem *pItem)
 {
-    pItem->updateItemWidget(nullptr, ConversationItem::PartAll);
+    refreshRow(pItem);
     pItem->touch();
     emitUnreadTotal(pItem);
 }
@@ -379,7 +404,7 @@ void FormConversationItemList::updateTreeItem(ChatFrameType type, uint id, const
     default:
         return;
     }
-    pItem->updateItemWidget(nullptr, ConversationItem::PartAll);
+    refreshRow(pItem);
     if (bTopmost)
         pItem->touch();
     emitUnreadTotal(pItem);
@@ -674,13 +699,16 @@ void FormConversationItemList::onNotifyRemoteMessage(
     if (!findItem(chatType, id))
         addTreeItem(chatType, id, SortTypeNone, false);
     ConversationItem *pItem = findItem(chatType, id);
-    if (pItem && countIncoming(pItem, chatType, pMessage, isCurrentTabSelected))
-        refreshTouched(pItem);
-    updateTreeItem(chatType, id, nullptr, SortTypeImmediate, false, false);
-
-    pItem = findItem(chatType, id);
     if (!pItem)
         return;
+    // Counted, summarised and moved up first; then the row's widget is asked
+    // once for what changed. A row the move brought into view had its widget
+    // filled as it entered, and a row out of view has none to refresh.
+    const RowLook before = RowLook::of(pItem);
+    QWidget *pWidget = pItem->getItemWidget();
+    m_pMessageRow = pItem;
+    if (countIncoming(pItem, chatType, pMessage, isCurrentTabSelected))
+        refreshTouched(pItem);
     auto *pMsg = dynamic_cast<IChatMsg *>(pMessage);
     const eChatMsgType kind = ChatMsgNoSummary;
     if (chatType == ChatFrameTgroup && pMsg && pMsg->GetRecallMark() != 0) {
@@ -691,7 +719,16 @@ void FormConversationItemList::onNotifyRemoteMessage(
     } else {
         pItem->updateLastMsg(id, nullptr, kind, false);
     }
-    pItem->updateItemWidget(nullptr, ConversationItem::PartAll);
+    updateTreeItem(chatType, id, nullptr, SortTypeImmediate, false, false);
+    m_pMessageRow = nullptr;
+
+    pItem = findItem(chatType, id);
+    if (!pItem)
+        return;
+    if (pWidget && pItem->getItemWidget() == pWidget) {
+        if (const int parts = before.changedParts(RowLook::of(pItem)))
+            pItem->updateItemWidget(nullptr, parts);
+    }
     recount(pItem);
 }
 

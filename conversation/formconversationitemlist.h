@@ -154,6 +154,8 @@ private:
     // is announced after the layout or refresh the change came from, when it
     // differs from the one announced last.
     void rowMutedChanged(ConversationItem *pItem) override;
+    // The row's full refresh, unless it is the row of the message being applied.
+    void refreshRow(ConversationItem *pItem);
     // The row's full refresh, moved up and the total announced.
     void refreshTouched(ConversationItem *pItem);
     void requestSortNow();
@@ -172,11 +174,26 @@ private:
     ConversationItem *feedRow() const;
     void eraseRow(ConversationItem *pItem);
 
+    // What a row shows that one message can change.
+    struct RowLook
+    {
+        uint uUnread;
+        bool bMuted;
+        uint uPriority;
+        bool bSelectedLook;
+        QString strLastText;
+        static RowLook of(const ConversationItem *pItem);
+        // The update parts that show what differs in after.
+        int changedParts(const RowLook &after) const;
+    };
+
     QVBoxLayout *m_pListLayout = nullptr;
     QPointer<CommonTreeView> m_pTreeView;
     std::map<quint64, ConversationItem *> m_mapRows;
     std::map<quint64, ConversationItem *> m_mapShownRows;
     ConversationItem *m_pRemembered = nullptr;
+    // The row an incoming message is being applied to.
+    ConversationItem *m_pMessageRow = nullptr;
     int m_nTypeMask = ChatFrameTgroup;
     int m_nFilter = CourseFilterAll;
     int m_nTimerId = 0;
