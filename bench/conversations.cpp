@@ -4,7 +4,9 @@
 // and calls its observers (the conversation hub refreshes the row), then the
 // page hands it to its list, which counts it unread, moves the row up, sorts
 // and announces the new total. Measured from the kernel's callback to the
-// list's return, against the kernel stand-in's own share of the same road.
+// list's return, against the kernel stand-in's own share of the same road;
+// then once more with what each message leaves to the event loop (row
+// layouts and the repaint) run after it, that share measured on its own.
 //
 // Start-up is the time from the kernel's data to the first paint with rows,
 // measured the same way for the two lists alone (conv.startup_ms) and for the
@@ -52,6 +54,7 @@ using kz::KernelDriver;
 namespace {
 
 constexpr int kMessages = 2000;
+constexpr int kSettledMessages = 500;
 constexpr unsigned kFirstBuddy = 100000;
 constexpr unsigned kFirstGroup = 500000;
 constexpr unsigned kServerTime = 1700000000;
@@ -291,46 +294,69 @@ double run(int nConversations)
 
     std::mt19937 random(42);
     std::uniform_int_distribution<size_t> pick(0, conversations.size() - 1);
+    int nMisplaced = 0;
+    int nSeq = 0;
+    // One message on the road; its time on it in microseconds.
+    const auto deliver = [&](const Conversation &conversation) {
+        KernelDriver::setServerTime(kServerTime + 1 + unsigned(nSeq));
+        FormConversationItemList *pList
+            = conversation.type == ChatFrameTgroup ? pCourses : pMessages;
+        QElapsedTimer timer;
+        timer.start();
+        IChatMsg *pMsg = receive(conversation, nSeq);
+        pList->onNotifyRemoteMessage(conversation.type, conversation.id, pMsg, false);
+        const double dUs = double(timer.nsecsElapsed()) / 1e3;
+        ++nSeq;
+        auto *pTop = static_cast<ConversationItem *>(
+            pList->treeView()->getFirstChildItem(CommonTreeViewItem::kRootHandle));
+        if (!pTop || pTop->getId() != conversation.id || uLastTotal == 0)
+            ++nMisplaced;
+        return dUs;
+    };
+
     std::vector<double> road;
     std::vector<double> kernelOnly;
     road.reserve(kMessages);
     kernelOnly.reserve(kMessages);
-    int nMisplaced = 0;
     for (int i = 0; i < kMessages; ++i) {
-        KernelDriver::setServerTime(kServerTime + 1 + unsigned(i));
         const Conversation &conversation = conversations[pick(random)];
-        FormConversationItemList *pList
-            = conversation.type == ChatFrameTgroup ? pCourses : pMessages;
-
-        QElapsedTimer timer;
-        timer.start();
-        IChatMsg *pMsg = receive(conversation, i);
-        pList->onNotifyRemoteMessage(conversation.type, conversation.id, pMsg, false);
-        road.push_back(double(timer.nsecsElapsed()) / 1e3);
-
-        CommonTreeView *pView = pList->treeView();
-        auto *pTop = static_cast<ConversationItem *>(
-            pView->getFirstChildItem(CommonTreeViewItem::kRootHandle));
-        if (!pTop || pTop->getId() != conversation.id || uLastTotal == 0)
-            ++nMisplaced;
+        road.push_back(deliver(conversation));
 
         // The same message through the kernel alone, with no list listening.
         QObject *pHub = FormConversationItemList::sharedHub();
         pHub->blockSignals(true);
         QElapsedTimer reference;
         reference.start();
-        receive(conversation, i);
+        receive(conversation, nSeq);
         kernelOnly.push_back(double(reference.nsecsElapsed()) / 1e3);
         pHub->blockSignals(false);
     }
     // Paint what the messages left pending, as the event loop would.
     QCoreApplication::processEvents();
 
+    // Again, with what each message leaves to the event loop (the row
+    // widgets' layouts, the repaint) run before the next one arrives, as the
+    // loop would: the message then meets caches that the painting has
+    // filled, and the loop's share is measured on its own.
+    std::vector<double> roadSettled;
+    std::vector<double> settled;
+    for (int i = 0; i < kSettledMessages; ++i) {
+        roadSettled.push_back(deliver(conversations[pick(random)]));
+        QElapsedTimer settle;
+        settle.start();
+        QCoreApplication::sendPostedEvents();
+        settled.push_back(double(settle.nsecsElapsed()) / 1e3);
+    }
+
     std::printf(
         "figure: conv.message_us.median.%d %.1f us\n", nConversations, percentile(road, 0.5));
     std::printf("figure: conv.message_us.worst.%d %.1f us\n", nConversations,
         *std::max_element(road.begin(), road.end()));
     std::printf("figure: conv.message_us.p99.%d %.1f us\n", nConversations, percentile(road, 0.99));
+    std::printf("figure: conv.message_settled_us.median.%d %.1f us\n", nConversations,
+        percentile(roadSettled, 0.5));
+    std::printf(
+        "figure: conv.settle_us.median.%d %.1f us\n", nConversations, percentile(settled, 0.5));
     std::printf("figure: conv.kernel_only_us.median.%d %.1f us\n", nConversations,
         percentile(kernelOnly, 0.5));
     if (nMisplaced != 0)
