@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "conversation/conversationitem.h"
+#include "conversation/conversationitemform.h"
 #include "conversation/conversationmessage.h"
 #include "conversation/conversationutil.h"
 #include "conversation/lastmessagetext.h"
@@ -48,6 +49,28 @@ QList<uint> shownRows(FormConversationItemList &list)
     return ids;
 }
 
+// Counts the events of one type its watched object receives.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QObject *parent, QEvent::Type type, int *pCount)
+        : QObject(parent)
+        , m_type(type)
+        , m_pCount(pCount)
+    {
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            ++*m_pCount;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int *m_pCount;
+};
+
 IChatMsg *buddyMessage(uint uSender, quint64 uMsgId = 0, int iRecallMark = 0)
 {
     kz::KernelMessageSpec spec;
@@ -71,6 +94,8 @@ private slots:
     void buddyMessageAddsCountsAndMovesUp();
     void messageForTheRowBeingRead_data();
     void messageForTheRowBeingRead();
+    void messageAsksItsRowOnceForWhatChanged_data();
+    void messageAsksItsRowOnceForWhatChanged();
     void recallRemovesItsId();
     void stickyOrdersAboveTime();
     void groupMessagesThatDoNotCount_data();
@@ -212,6 +237,59 @@ void TestFormConversationItemList::messageForTheRowBeingRead()
     // what it was before.
     QCOMPARE(totals.last().at(0).toUInt(), unread);
     m_pMainForm->hide();
+}
+
+void TestFormConversationItemList::messageAsksItsRowOnceForWhatChanged_data()
+{
+    QTest::addColumn<uint>("sender");
+    QTest::addColumn<bool>("inView");
+    QTest::addRow("row in view") << 20002u << true;
+    QTest::addRow("row out of view") << 20030u << false;
+}
+
+void TestFormConversationItemList::messageAsksItsRowOnceForWhatChanged()
+{
+    QFETCH(uint, sender);
+    QFETCH(bool, inView);
+
+    ConversationKernel kernel;
+    for (uint id = 20001; id <= 20030; ++id)
+        kernel.buddy(id, QStringLiteral("Friend %1").arg(id)).recent("buddy", id, 1000 - id);
+    QVERIFY(kernel.load());
+    QWidget host;
+    host.resize(300, 300);
+    auto *pList = new FormConversationItemList(&host);
+    pList->setTypeMask(26);
+    pList->resize(300, 300);
+    FormConversationItemList::loadRecentConversations({pList});
+    host.show();
+    pList->treeView()->requestSort(CommonTreeViewItem::kRootHandle, pList, true);
+    ConversationItem *pRow = pList->findItem(ChatFrameBuddy, sender);
+    QWidget *pBefore = pRow->getItemWidget();
+    QCOMPARE(pBefore != nullptr, inView);
+
+    // The kernel's own note of the changed conversation comes first and
+    // refreshes the row as the hub asks; the list's handling of the message
+    // then refreshes it once, for what the message changed.
+    KernelDriver::setServerTime(5000);
+    IChatMsg *pMsg = buddyMessage(sender, 9001);
+    int nameRefreshes = 0;
+    if (pBefore) {
+        ElidedLabel *pName = qobject_cast<ConversationItemForm *>(pBefore)->nameLabel();
+        pName->installEventFilter(new EventCounter(pName, QEvent::ToolTipChange, &nameRefreshes));
+    }
+    pList->onNotifyRemoteMessage(ChatFrameBuddy, sender, pMsg, false);
+
+    QCOMPARE(rowOrder(*pList).first(), sender);
+    auto *pForm = qobject_cast<ConversationItemForm *>(pRow->getItemWidget());
+    QVERIFY(pForm);
+    QCOMPARE(pForm == pBefore, inView);
+    // Neither the name nor its tool tip changed: they were not asked again.
+    QCOMPARE(nameRefreshes, 0);
+    QCOMPARE(pForm->nameLabel()->text(), QStringLiteral("Friend %1").arg(sender));
+    QCOMPARE(pForm->redNumber()->text(), QStringLiteral("1"));
+    QVERIFY(pForm->msgNum()->isVisibleTo(pForm));
+    QCOMPARE(pForm->lastMessageLabel()->text(), QStringLiteral("hello from %1").arg(sender));
 }
 
 void TestFormConversationItemList::recallRemovesItsId()

@@ -36,7 +36,11 @@ public:
     ~TestItem() override { liveItems().remove(this); }
 
     int getItemWidth() override { return m_nWidth; }
-    int getItemHeight() override { return m_nHeight; }
+    int getItemHeight() override
+    {
+        ++heightAsks();
+        return m_nHeight;
+    }
     QWidget *createItemWidget() override
     {
         check();
@@ -66,6 +70,13 @@ public:
         return s_pool;
     }
     static int &createdWidgets()
+    {
+        static int s_count = 0;
+        return s_count;
+    }
+    // How often any row was asked for its height: a relayout of what changed
+    // asks only the rows that did.
+    static int &heightAsks()
     {
         static int s_count = 0;
         return s_count;

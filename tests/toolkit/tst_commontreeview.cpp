@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QPropertyAnimation>
+#include <QScreen>
 
 #include "toolkit/commonscrollbar.h"
 #include "toolkit/commontreeview.h"
@@ -94,6 +95,26 @@ struct Rig
     QPoint rowCentre(CommonTreeViewItem *item) const { return item->getItemRectInView().center(); }
 };
 
+// A row that fills its widget with a colour of its own, to tell rows apart
+// in pixels.
+class ColourRow : public TestItem
+{
+public:
+    using TestItem::TestItem;
+    QWidget *createItemWidget() override
+    {
+        auto *widget = new QWidget(getViewWidget());
+        widget->setAutoFillBackground(true);
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, QColor::fromHsv((m_nKey * 47) % 360, 160, 240));
+        widget->setPalette(palette);
+        return widget;
+    }
+    void releaseItemWidget(QWidget *widget) override { delete widget; }
+    void onAttached() override { }
+    void onDetached() override { }
+};
+
 QTouchDevice *touchScreen()
 {
     static QTouchDevice *s_device = QTest::createTouchDevice(QTouchDevice::TouchScreen);
@@ -131,6 +152,9 @@ private slots:
     void barShowsWhileCursorStrictlyInside();
     void selectionLayerPaintsUnderSelectedRow();
     void hidingStopsTheBarCheck();
+    void oneRowsSortAsksNoOtherRow();
+    void oneRowsNewSizeMovesTheRowsBelow();
+    void scrolledPixelsMatchAFullPaint();
 
     void cleanup() { QCOMPARE(deadCalls(), 0); }
 };
@@ -639,6 +663,112 @@ void tst_CommonTreeView::hidingStopsTheBarCheck()
     rig.view.scrollBar()->setValue(100);
     QCOMPARE(rig.view.getScrollPos(), 100);
     QVERIFY(!rig.view.isBarCheckTimerRunning());
+}
+
+void tst_CommonTreeView::oneRowsSortAsksNoOtherRow()
+{
+    Rig rig;
+    QVector<TestItem *> rows;
+    for (int i = 0; i < 500; ++i) {
+        rows << rig.add(QString::number(i));
+        rows.last()->m_nKey = i;
+    }
+    KeySorter sorter;
+    rig.view.requestSort(CommonTreeViewItem::kRootHandle, &sorter, true);
+    QCOMPARE(rig.view.getFirstChildItem(CommonTreeViewItem::kRootHandle), rows.last());
+
+    // A new message for a row far down: told of it, the view moves that row
+    // alone and lays out without asking the others for their size.
+    TestItem *row = rows.at(100);
+    row->m_nKey = 1000;
+    row->sortKeyChanged();
+    TestItem::heightAsks() = 0;
+    sorter.m_nCalls = 0;
+    QSignalSpy completed(&rig.view, &CommonTreeView::onTreeViewSortCompleted);
+    rig.view.requestSort(CommonTreeViewItem::kRootHandle, &sorter, true);
+    QCOMPARE(completed.count(), 1);
+    QCOMPARE(rig.view.getFirstChildItem(CommonTreeViewItem::kRootHandle), row);
+    QCOMPARE(row->getItemRect().top(), 0);
+    QCOMPARE(rows.last()->getItemRect().top(), 30);
+    QCOMPARE(rows.at(101)->getItemRect().top(), (499 - 101 + 1) * 30);
+    QCOMPARE(rows.at(99)->getItemRect().top(), (499 - 99) * 30);
+    QCOMPARE(rig.view.getVisibleItems().first(), row);
+    QCOMPARE(TestItem::heightAsks(), 0);
+    QVERIFY2(sorter.m_nCalls <= 40, qPrintable(QString::number(sorter.m_nCalls)));
+}
+
+void tst_CommonTreeView::oneRowsNewSizeMovesTheRowsBelow()
+{
+    Rig rig;
+    rig.fill(100);
+    QVector<CommonTreeViewItem *> rows
+        = rig.view.getFirstChildItem(CommonTreeViewItem::kRootHandle)->getParent()->getChildren();
+    auto *row = static_cast<TestItem *>(rows.at(10));
+    QSignalSpy relayouted(&rig.view, &CommonTreeView::onTreeViewRelayouted);
+    QSignalSpy range(&rig.view, &CommonTreeView::onTreeViewScrollRangeChanged);
+    TestItem::heightAsks() = 0;
+    const int sizeChanges = row->m_nSizeChanges;
+
+    row->m_nHeight = 90;
+    row->updateGeometry();
+    // On the coarse relayout timer, as any deferred relayout.
+    QCOMPARE(relayouted.count(), 0);
+    QTRY_COMPARE(relayouted.count(), 1);
+    QCOMPARE(rows.at(11)->getItemRect().top(), 10 * 30 + 90);
+    QCOMPARE(rows.at(99)->getItemRect().top(), 98 * 30 + 90);
+    QCOMPARE(rig.view.contentHeight(), 99 * 30 + 90);
+    QCOMPARE(range.count(), 1);
+    QCOMPARE(row->m_nSizeChanges, sizeChanges + 1);
+    QCOMPARE(TestItem::heightAsks(), 1);
+
+    // A relayout the view is asked for still asks every row.
+    rig.view.requestRelayout(true);
+    QCOMPARE(TestItem::heightAsks(), 1 + 100);
+}
+
+void tst_CommonTreeView::scrolledPixelsMatchAFullPaint()
+{
+    // A scroll moves the shown rows' pixels instead of painting them again:
+    // what the window shows must be what a full paint gives, with the bar and
+    // an owner's widgets where they were.
+    Rig rig;
+    QVERIFY(rig.showActive());
+    for (int i = 0; i < 60; ++i) {
+        auto *row = new ColourRow(QString::number(i), 30 + (i % 3) * 10, i);
+        rig.view.insertItem(
+            CommonTreeViewItem::kRootHandle, row, CommonTreeViewItem::kLastHandle, false);
+    }
+    rig.view.requestRelayout(true);
+    QWidget overlay(&rig.view);
+    overlay.setAutoFillBackground(true);
+    overlay.setGeometry(20, 20, 60, 20);
+    overlay.show();
+    QWidget waiting(&rig.view);
+    waiting.setGeometry(20, 60, 60, 20);
+    waiting.hide();
+    rig.moveCursor(QPoint(150, 150));
+
+    CommonScrollBar *bar = rig.view.scrollBar();
+    for (int to : {45, 100, 30, 43, 700, 1200, bar->maximum(), 0}) {
+        bar->setValue(to);
+        QCOMPARE(rig.view.getScrollPos(), to);
+        QVERIFY(!bar->isHidden());
+        QCOMPARE(bar->geometry(),
+            QRect(rig.view.width() - bar->width() - 1, 0, bar->width(), rig.view.height()));
+        QCOMPARE(overlay.geometry(), QRect(20, 20, 60, 20));
+        QCOMPARE(waiting.geometry(), QRect(20, 60, 60, 20));
+        for (CommonTreeViewItem *item : rig.view.getVisibleItems())
+            QCOMPARE(item->getItemWidget()->geometry(), item->getItemRectInView());
+
+        QCoreApplication::sendPostedEvents(&rig.view, QEvent::UpdateRequest);
+        const QImage shown = rig.view.screen()
+                                 ->grabWindow(rig.view.winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage painted = rig.view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), painted.size());
+        QVERIFY2(shown == painted, qPrintable(QStringLiteral("at %1").arg(to)));
+    }
 }
 
 QTEST_MAIN(tst_CommonTreeView)

@@ -62,6 +62,50 @@ struct Tree
     }
 };
 
+// A row without a widget pool, free to be inserted again elsewhere.
+class PlainRow : public TestItem
+{
+public:
+    using TestItem::TestItem;
+    void onAttached() override { }
+    void onDetached() override { }
+};
+
+// The layout the simple walk gives: every row below expanded rows, in
+// pre-order, each as tall as it says, from the top. The order is kept too.
+struct Walk
+{
+    QHash<const CommonTreeViewItem *, QRect> rects;
+    QVector<CommonTreeViewItem *> order;
+    int height = 0;
+
+    Walk(CommonTreeViewItem *root, int width) { visit(root, width); }
+    void visit(CommonTreeViewItem *item, int width)
+    {
+        const int itemWidth = item->getItemWidth() == -1 ? width : item->getItemWidth();
+        const int itemHeight = item->getItemHeight();
+        rects.insert(item, QRect(0, height, itemWidth, itemHeight));
+        order << item;
+        height += itemHeight;
+        if (item->isExpanded()) {
+            for (CommonTreeViewItem *child : item->getChildren())
+                visit(child, width);
+        }
+    }
+    // The rows a view shows at scroll with margin, by the rule of the visible set.
+    QVector<CommonTreeViewItem *> visibleAt(int scroll, int width, int viewHeight, int margin) const
+    {
+        QVector<CommonTreeViewItem *> visible;
+        for (CommonTreeViewItem *item : order) {
+            const QRect rect = rects.value(item);
+            if (item->getParent() && rect.left() < width && rect.right() > 0
+                && rect.top() < scroll + viewHeight + margin && rect.bottom() > scroll - margin)
+                visible << item;
+        }
+        return visible;
+    }
+};
+
 } // namespace
 
 class tst_CommonTreeViewItem : public QObject
@@ -77,6 +121,7 @@ private slots:
     void clearSurvivesDeletionFromNotice();
     void layoutStacksRowsAndClipsInView();
     void collapseSkipsChildren();
+    void changesBelowACollapsedRowWait();
     void expandAsksViewOnlyWithChildren_data();
     void expandAsksViewOnlyWithChildren();
     void neighboursWalkAcrossSections_data();
@@ -84,8 +129,12 @@ private slots:
     void equalSorterKeepsCreationOrder();
     void sortMatchesReferenceOrder_data();
     void sortMatchesReferenceOrder();
-    void resortAfterOneChangeIsLinear();
+    void resortAfterOneChange();
+    void burstOfKeyChangesEqualsFullSort_data();
+    void burstOfKeyChangesEqualsFullSort();
     void orderedCollectEqualsFullScan();
+    void incrementalLayoutEqualsFullWalk();
+    void insertingAgainMovesTheRow();
     void visibleWidgetComesAndGoes();
 };
 
@@ -272,6 +321,30 @@ void tst_CommonTreeViewItem::collapseSkipsChildren()
     QCOMPARE(visible, (QVector<CommonTreeViewItem *> {header, after}));
 }
 
+void tst_CommonTreeViewItem::changesBelowACollapsedRowWait()
+{
+    Tree tree;
+    TestItem *header = tree.add(QStringLiteral("H"));
+    TestItem *row = tree.add(QStringLiteral("R"), header);
+    TestItem *after = tree.add(QStringLiteral("T"));
+    tree.layout();
+    header->setExpanded(false, false);
+    QCOMPARE(tree.root.layoutChanges(300, 300), 60);
+
+    // A row below a collapsed one is not asked, through a full layout too,
+    // until its parent opens again.
+    row->m_nHeight = 50;
+    row->updateGeometry();
+    const int asked = TestItem::heightAsks();
+    tree.root.layoutChanges(300, 300);
+    QCOMPARE(TestItem::heightAsks(), asked);
+    QCOMPARE(tree.layout(), 60);
+    header->setExpanded(true, false);
+    QCOMPARE(tree.root.layoutChanges(300, 300), 110);
+    QCOMPARE(row->getItemRect(), QRect(0, 30, 300, 50));
+    QCOMPARE(after->getItemRect().top(), 80);
+}
+
 void tst_CommonTreeViewItem::expandAsksViewOnlyWithChildren_data()
 {
     QTest::addColumn<bool>("withChild");
@@ -413,7 +486,7 @@ void tst_CommonTreeViewItem::sortMatchesReferenceOrder()
     QCOMPARE(actual, (QVector<CommonTreeViewItem *>(expected.cbegin(), expected.cend())));
 }
 
-void tst_CommonTreeViewItem::resortAfterOneChangeIsLinear()
+void tst_CommonTreeViewItem::resortAfterOneChange()
 {
     Tree tree;
     const int count = 4096;
@@ -435,6 +508,75 @@ void tst_CommonTreeViewItem::resortAfterOneChangeIsLinear()
     QVERIFY2(sorter.m_nCalls < 3 * count, qPrintable(QString::number(sorter.m_nCalls)));
     // Neighbour lookups after the reorder still see the new order.
     QCOMPARE(tree.root.getNextChild(moved, false, true), tree.root.getChildren().at(1));
+
+    // Told which row changed, the sort places it by a binary search: the
+    // comparisons grow with log n, not n.
+    auto *told = static_cast<TestItem *>(tree.root.getChildAt(2500));
+    told->m_nKey = count + 2;
+    told->sortKeyChanged();
+    sorter.m_nCalls = 0;
+    tree.root.sortChildren(&sorter);
+    QCOMPARE(tree.root.getFirstChild(), told);
+    QCOMPARE(tree.root.getChildAt(1), moved);
+    QVERIFY2(sorter.m_nCalls <= 64, qPrintable(QString::number(sorter.m_nCalls)));
+    QCOMPARE(tree.root.indexOfChild(moved), 1);
+}
+
+void tst_CommonTreeViewItem::burstOfKeyChangesEqualsFullSort_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("changes");
+    QTest::addColumn<int>("distinctKeys");
+    QTest::addColumn<bool>("inserts");
+    QTest::addRow("one row") << 3000 << 1 << 1000000 << false;
+    QTest::addRow("a few rows") << 2000 << 9 << 1000000 << false;
+    QTest::addRow("a few rows, many ties") << 2000 << 9 << 6 << false;
+    QTest::addRow("more than a sixteenth") << 1000 << 150 << 50 << false;
+    QTest::addRow("changes and new rows") << 1500 << 5 << 40 << true;
+    QTest::addRow("tiny list") << 3 << 2 << 2 << true;
+}
+
+void tst_CommonTreeViewItem::burstOfKeyChangesEqualsFullSort()
+{
+    QFETCH(int, count);
+    QFETCH(int, changes);
+    QFETCH(int, distinctKeys);
+    QFETCH(bool, inserts);
+
+    Tree tree;
+    std::mt19937 random(unsigned(count * 31 + changes));
+    const auto key = [&] { return int(random() % unsigned(distinctKeys)); };
+    QVector<TestItem *> created;
+    for (int i = 0; i < count; ++i) {
+        created << new TestItem(QString::number(i), 30, key());
+        tree.root.insertChild(created.last(), CommonTreeViewItem::kLastHandle, false);
+    }
+    KeySorter sorter;
+    tree.root.sortChildren(&sorter);
+
+    for (int burst = 0; burst < 25; ++burst) {
+        for (int c = 0; c < changes; ++c) {
+            TestItem *item = created.at(int(random() % unsigned(created.size())));
+            item->m_nKey = key();
+            item->sortKeyChanged();
+        }
+        if (inserts) {
+            created << new TestItem(QString::number(created.size()), 30, key());
+            CommonTreeViewItem *anchor = tree.root.getChildAt(int(random() % unsigned(count)));
+            tree.root.insertChild(created.last(), anchor, random() % 2 == 0);
+        }
+        sorter.m_nCalls = 0;
+        tree.root.sortChildren(&sorter);
+
+        // The reference: larger key first, equal keys in creation order.
+        QVector<TestItem *> expected = created;
+        std::stable_sort(expected.begin(), expected.end(),
+            [](TestItem *a, TestItem *b) { return a->m_nKey > b->m_nKey; });
+        QCOMPARE(tree.root.getChildren(),
+            (QVector<CommonTreeViewItem *>(expected.cbegin(), expected.cend())));
+        if (changes == 1 && !inserts)
+            QVERIFY2(sorter.m_nCalls <= 64, qPrintable(QString::number(sorter.m_nCalls)));
+    }
 }
 
 void tst_CommonTreeViewItem::orderedCollectEqualsFullScan()
@@ -462,6 +604,167 @@ void tst_CommonTreeViewItem::orderedCollectEqualsFullScan()
         tree.root.collectVisibleItems(300, 300, ordered, 100, true);
         QCOMPARE(ordered, full);
     }
+}
+
+void tst_CommonTreeViewItem::incrementalLayoutEqualsFullWalk()
+{
+    // Thousands of steps of the changes a list goes through, each laid out
+    // only where it changed, against the simple walk of every row.
+    Tree tree;
+    std::mt19937 random(14);
+    QVector<TestItem *> rows;
+    KeySorter sorter;
+    const auto any = [&]() { return rows.at(int(random() % unsigned(rows.size()))); };
+    const auto height = [&]() { return int(random() % 5) * 20; };
+    const auto depthOf = [](const CommonTreeViewItem *item) {
+        int depth = 0;
+        for (; item->getParent(); item = item->getParent())
+            ++depth;
+        return depth;
+    };
+    const auto within = [](const CommonTreeViewItem *item, const CommonTreeViewItem *ancestor) {
+        for (; item; item = item->getParent()) {
+            if (item == ancestor)
+                return true;
+        }
+        return false;
+    };
+    // A parent for a row: the root or a row of the first two levels.
+    const auto parentFor = [&]() -> CommonTreeViewItem * {
+        if (rows.isEmpty() || random() % 3 != 0)
+            return &tree.root;
+        TestItem *item = any();
+        return depthOf(item) <= 2 ? item : &tree.root;
+    };
+    const auto anchorIn = [&](CommonTreeViewItem *parent) -> CommonTreeViewItem * {
+        const int count = parent->getChildCount();
+        switch (random() % 4) {
+        case 0:
+            return CommonTreeViewItem::kFirstHandle;
+        case 1:
+            return CommonTreeViewItem::kLastHandle;
+        default:
+            return count ? parent->getChildAt(int(random() % unsigned(count))) : nullptr;
+        }
+    };
+    const auto insertRow = [&](CommonTreeViewItem *parent) {
+        auto *row = new PlainRow(QString::number(rows.size()), height(), int(random() % 50));
+        parent->insertChild(row, anchorIn(parent), random() % 2 == 0);
+        rows << row;
+        return row;
+    };
+    for (int i = 0; i < 150; ++i)
+        insertRow(parentFor());
+
+    int checks = 0;
+    for (int step = 0; step < 6000; ++step) {
+        const QByteArray where = "step " + QByteArray::number(step);
+        switch (random() % 9) {
+        case 0:
+        case 1:
+            insertRow(parentFor());
+            break;
+        case 2:
+            if (rows.size() > 20) {
+                TestItem *row = any();
+                row->getParent()->deleteChild(row);
+                rows.erase(std::remove_if(rows.begin(), rows.end(),
+                               [](TestItem *item) { return !liveItems().contains(item); }),
+                    rows.end());
+            }
+            break;
+        case 3: {
+            TestItem *row = any();
+            row->m_nHeight = height();
+            row->updateGeometry();
+            break;
+        }
+        case 4: {
+            // Hidden as a conversation row hides: no width, no height.
+            TestItem *row = any();
+            const bool hide = row->m_nWidth != 0;
+            row->m_nWidth = hide ? 0 : -1;
+            row->m_nHeight = hide ? 0 : 60;
+            row->updateGeometry();
+            break;
+        }
+        case 5:
+            if (TestItem *row = any(); row->getChildCount())
+                row->setExpanded(!row->isExpanded(), false);
+            break;
+        case 6: {
+            TestItem *row = any();
+            row->m_nKey = int(random() % 50);
+            row->sortKeyChanged();
+            if (random() % 2)
+                row->getParent()->sortChildren(&sorter);
+            break;
+        }
+        case 7: {
+            // Moved to another place, in its list or another one.
+            TestItem *row = any();
+            CommonTreeViewItem *parent = parentFor();
+            if (!within(parent, row))
+                parent->insertChild(row, anchorIn(parent), random() % 2 == 0);
+            break;
+        }
+        default: {
+            // A burst of new rows under one parent, then their sort.
+            CommonTreeViewItem *parent = parentFor();
+            for (int i = 0; i < 5; ++i)
+                insertRow(parent);
+            parent->sortChildren(&sorter);
+            break;
+        }
+        }
+        if (random() % 3 != 0)
+            continue;
+
+        // The relayout the view runs, now and then a full one of its own.
+        const int contentHeight
+            = ++checks % 40 == 0 ? tree.layout() : tree.root.layoutChanges(300, 300);
+        const Walk walk(&tree.root, 300);
+        QVERIFY2(contentHeight == walk.height, where.constData());
+        for (auto it = walk.rects.cbegin(); it != walk.rects.cend(); ++it) {
+            if (it.key() != &tree.root)
+                QVERIFY2(it.key()->getItemRect() == it.value(), where.constData());
+        }
+        tree.delegate.m_nScroll = int(random() % unsigned(walk.height + 400)) - 200;
+        QVector<CommonTreeViewItem *> visible;
+        tree.root.collectVisibleItems(300, 300, visible, 100, true);
+        QVERIFY2(
+            visible == walk.visibleAt(tree.delegate.m_nScroll, 300, 300, 100), where.constData());
+    }
+    QVERIFY(checks > 1000);
+    QVERIFY(rows.size() > 300);
+}
+
+void tst_CommonTreeViewItem::insertingAgainMovesTheRow()
+{
+    Tree tree;
+    auto *a = new PlainRow(QStringLiteral("A"));
+    auto *b = new PlainRow(QStringLiteral("B"));
+    auto *x = new PlainRow(QStringLiteral("X"));
+    tree.root.insertChild(a, CommonTreeViewItem::kLastHandle, false);
+    tree.root.insertChild(b, CommonTreeViewItem::kLastHandle, false);
+    a->insertChild(x, CommonTreeViewItem::kLastHandle, false);
+
+    // A row lives in one list: inserted elsewhere, it leaves the first.
+    QVERIFY(b->insertChild(x, CommonTreeViewItem::kLastHandle, false));
+    QCOMPARE(childNames(a), QString());
+    QCOMPARE(childNames(b), QStringLiteral("X"));
+    QCOMPARE(x->getParent(), b);
+    a->clearChildren();
+    QVERIFY(liveItems().contains(x));
+    tree.root.deleteChild(b);
+    QVERIFY(!liveItems().contains(x));
+    QCOMPARE(deadCalls(), 0);
+
+    // Within its own list it moves to the anchor.
+    auto *c = new PlainRow(QStringLiteral("C"));
+    tree.root.insertChild(c, CommonTreeViewItem::kLastHandle, false);
+    tree.root.insertChild(c, CommonTreeViewItem::kFirstHandle, true);
+    QCOMPARE(childNames(&tree.root), QStringLiteral("C,A"));
 }
 
 void tst_CommonTreeViewItem::visibleWidgetComesAndGoes()
