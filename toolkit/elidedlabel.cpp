@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStyle>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -54,6 +55,67 @@ void ElidedLabel::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange)
         clearElidedText();
     QLabel::changeEvent(event);
+}
+
+bool ElidedLabel::LineKey::operator==(const LineKey &other) const
+{
+    return text == other.text && font == other.font && contents == other.contents
+        && minimum == other.minimum && margin == other.margin && indent == other.indent
+        && frame == other.frame && alignment == other.alignment;
+}
+
+bool ElidedLabel::isOneLine() const
+{
+    return !wordWrap() && textFormat() == Qt::PlainText && !QLabel::text().isEmpty() && !buddy()
+        && !movie() && pixmap(Qt::ReturnByValue).isNull()
+        && !(textInteractionFlags()
+            & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable));
+}
+
+QSize ElidedLabel::lineSize() const
+{
+    ensurePolished();
+    const LineKey key {QLabel::text(), font(), contentsMargins(), minimumSize(), margin(), indent(),
+        frameWidth(), alignment()};
+    if (m_lineSize.isValid() && key == m_lineKey)
+        return m_lineSize;
+    // As QLabel measures plain text: the text's box, the margin on each
+    // side, the indent on the side the text is aligned to (a frame without
+    // an indent takes the width of an "x"), then the contents margins.
+    const QFontMetrics metrics = fontMetrics();
+    int horizontal = 2 * key.margin;
+    int vertical = horizontal;
+    int indent = key.indent;
+    if (indent < 0 && key.frame)
+        indent = metrics.horizontalAdvance(QLatin1Char('x')) - key.margin * 2;
+    const Qt::LayoutDirection direction
+        = key.text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int align = int(QStyle::visualAlignment(direction, key.alignment));
+    if (indent > 0) {
+        if (align & (Qt::AlignLeft | Qt::AlignRight))
+            horizontal += indent;
+        if (align & (Qt::AlignTop | Qt::AlignBottom))
+            vertical += indent;
+    }
+    const QSize contents(
+        key.contents.left() + key.contents.right(), key.contents.top() + key.contents.bottom());
+    const int flags = (align & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
+    const QRect box
+        = metrics.boundingRect(0, 0, 2000 - horizontal - contents.width(), 2000, flags, key.text);
+    m_lineKey = key;
+    m_lineSize = (QSize(box.width() + horizontal, box.height() + vertical) + contents)
+                     .expandedTo(key.minimum);
+    return m_lineSize;
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    return isOneLine() ? lineSize() : QLabel::sizeHint();
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    return isOneLine() ? lineSize() : QLabel::minimumSizeHint();
 }
 
 void ElidedLabel::paintEvent(QPaintEvent *event)

@@ -35,11 +35,32 @@ public:
     // followed by an ellipsis.
     static QString shownPart(const QString &text);
 
+    // On one line a plain text measures the same at every width: measured
+    // once for both hints, where QLabel lays it out three times.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    // What the size of one line depends on, to know when it is to be measured again.
+    struct LineKey
+    {
+        QString text;
+        QFont font;
+        QMargins contents;
+        QSize minimum;
+        int margin;
+        int indent;
+        int frame;
+        Qt::Alignment alignment;
+        bool operator==(const LineKey &other) const;
+    };
+
+    bool isOneLine() const;
+    QSize lineSize() const;
     void updateElidedText(const QFont &font);
     void clearElidedText();
 
@@ -48,4 +69,6 @@ private:
     QString m_strElidedText;
     bool m_bElide = true;
     QString m_strText;
+    mutable LineKey m_lineKey;
+    mutable QSize m_lineSize;
 };
