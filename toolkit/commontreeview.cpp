@@ -425,10 +425,28 @@ void CommonTreeView::updateVisibleItems()
                 item->setItemVisible(false);
         }
     }
-    for (CommonTreeViewItem *item : qAsConst(m_vecVisible)) {
-        const QRect rect = item->getItemRectInView();
-        item->setItemVisible(true, &rect);
+    QVector<QRect> rects;
+    rects.reserve(m_vecVisible.size());
+    for (CommonTreeViewItem *item : qAsConst(m_vecVisible))
+        rects.append(item->getItemRectInView());
+    // When every row that stays moves by the same height (a scroll, or rows
+    // pushed down by one that came from further down), they move with their
+    // pixels at once.
+    int shift = 0;
+    bool seen = false;
+    bool common = true;
+    for (int i = 0; i < m_vecVisible.size() && common; ++i) {
+        const QWidget *widget = m_vecVisible.at(i)->getItemWidget();
+        if (!m_vecVisible.at(i)->m_bInVisibleSet || !widget)
+            continue;
+        const int moved = rects.at(i).top() - widget->y();
+        common = !seen || moved == shift;
+        shift = moved;
+        seen = true;
     }
+    m_bShifted = common && shift != 0 && shiftRows(shift);
+    for (int i = 0; i < m_vecVisible.size(); ++i)
+        m_vecVisible.at(i)->setItemVisible(true, &rects.at(i));
     placeSelectionLayer();
 }
 
@@ -455,10 +473,10 @@ void CommonTreeView::valueChanged(int value)
 {
     if (value == m_nScrollPos)
         return;
-    const int delta = m_nScrollPos - value;
     m_nScrollPos = value;
-    scrollRows(delta);
     updateVisibleItems();
+    if (!m_bShifted)
+        update();
     updateHover(QCursor::pos());
     if (m_nContentHeight > height())
         emit onTreeViewScrollPosChanged(value, m_nContentHeight - height());
@@ -466,7 +484,7 @@ void CommonTreeView::valueChanged(int value)
     updateBarAfterScroll();
 }
 
-void CommonTreeView::scrollRows(int delta)
+bool CommonTreeView::shiftRows(int delta)
 {
     // The shown rows move together with their pixels, so that only what they
     // uncover is painted anew, as an item view scrolls its viewport (the
@@ -474,7 +492,7 @@ void CommonTreeView::scrollRows(int delta)
     // waiting in pools and any widget an owner put on the view keep their
     // places; the visible-set update places the rows that enter.
     if (!isVisible())
-        return;
+        return false;
     QVector<QPair<QWidget *, QRect>> fixed;
     for (QObject *child : children()) {
         auto *widget = qobject_cast<QWidget *>(child);
@@ -489,6 +507,7 @@ void CommonTreeView::scrollRows(int delta)
     scroll(0, delta);
     for (const auto &entry : qAsConst(fixed))
         entry.first->setGeometry(entry.second);
+    return true;
 }
 
 void CommonTreeView::onScrollWheelNagetived(bool nagetiveTop)

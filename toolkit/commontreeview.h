@@ -114,7 +114,9 @@ private:
     void updateVisibleItems();
     void placeSelectionLayer();
     int scrollRangeMax() const;
-    void scrollRows(int delta);
+    // Moves the shown rows and their pixels by delta; false when the view
+    // cannot (it is not shown).
+    bool shiftRows(int delta);
     void updateBarByCursor(bool animated);
     void updateBarAfterScroll();
     void showBar(bool animated);
@@ -139,6 +141,8 @@ private:
     CommonTreeViewItemSelect *m_pSelectLayer = nullptr;
     RelayoutTimer m_relayoutTimer {this};
     bool m_bFullRelayout = true;
+    // The last visible-set update moved the rows with their pixels.
+    bool m_bShifted = false;
     int m_nContentHeight = 0;
     int m_nScrollPos = 0;
     bool m_bBarRequired = false;

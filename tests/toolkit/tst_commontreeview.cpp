@@ -728,13 +728,15 @@ void tst_CommonTreeView::oneRowsNewSizeMovesTheRowsBelow()
 
 void tst_CommonTreeView::scrolledPixelsMatchAFullPaint()
 {
-    // A scroll moves the shown rows' pixels instead of painting them again:
-    // what the window shows must be what a full paint gives, with the bar and
-    // an owner's widgets where they were.
+    // A scroll, or a row coming to the top, moves the shown rows' pixels
+    // instead of painting them again: what the window shows must be what a
+    // full paint gives, with the bar and an owner's widgets where they were.
     Rig rig;
     QVERIFY(rig.showActive());
+    QVector<ColourRow *> rows;
     for (int i = 0; i < 60; ++i) {
-        auto *row = new ColourRow(QString::number(i), 30 + (i % 3) * 10, i);
+        auto *row = new ColourRow(QString::number(i), 30 + (i % 3) * 10, 1000 - i);
+        rows << row;
         rig.view.insertItem(
             CommonTreeViewItem::kRootHandle, row, CommonTreeViewItem::kLastHandle, false);
     }
@@ -748,9 +750,21 @@ void tst_CommonTreeView::scrolledPixelsMatchAFullPaint()
     waiting.hide();
     rig.moveCursor(QPoint(150, 150));
 
+    KeySorter sorter;
     CommonScrollBar *bar = rig.view.scrollBar();
-    for (int to : {45, 100, 30, 43, 700, 1200, bar->maximum(), 0}) {
-        bar->setValue(to);
+    for (int to : {45, 100, 30, 43, 700, 1200, bar->maximum(), 0, -1, -2}) {
+        if (to >= 0) {
+            bar->setValue(to);
+        } else {
+            // A row from further down moves to the top and pushes the
+            // others down; then one already shown moves up.
+            ColourRow *row = rows.at(to == -1 ? 50 : 5);
+            row->m_nKey = 2000 - to;
+            row->sortKeyChanged();
+            rig.view.requestSort(CommonTreeViewItem::kRootHandle, &sorter, true);
+            QCOMPARE(rig.view.getFirstChildItem(CommonTreeViewItem::kRootHandle), row);
+            to = 0;
+        }
         QCOMPARE(rig.view.getScrollPos(), to);
         QVERIFY(!bar->isHidden());
         QCOMPARE(bar->geometry(),
