@@ -73,12 +73,18 @@ struct CommonTreeViewItem::Sequence
         pullAll(right(t));
         pull(t);
     }
-    static void refreshFrom(Item *t)
+    // Adds to the sums of t and of every node above it: the nodes on the
+    // way up are touched alone, never their other children.
+    static void addUp(Item *t, int rows, int height)
     {
-        for (; t; t = up(t))
-            pull(t);
+        for (; t; t = up(t)) {
+            t->m_node.nCount += rows;
+            t->m_node.nExtent += height;
+        }
         ++s_nLayoutEpoch;
     }
+    // The height t takes itself changed by delta.
+    static void grow(Item *t, int delta) { addUp(t, 0, delta); }
     static void setLeft(Item *t, Item *child)
     {
         t->m_node.pLeft = child;
@@ -150,6 +156,9 @@ struct CommonTreeViewItem::Sequence
         bool asLeft = false;
         Item *t = root;
         while (t && t->m_node.nPriority >= item->m_node.nPriority) {
+            // Every node passed on the way down holds the new one after.
+            t->m_node.nCount += 1;
+            t->m_node.nExtent += item->m_nExtent;
             above = t;
             const int before = count(left(t));
             asLeft = pos <= before;
@@ -174,7 +183,7 @@ struct CommonTreeViewItem::Sequence
         } else {
             setRight(above, item);
         }
-        refreshFrom(above);
+        ++s_nLayoutEpoch;
     }
 
     static void erase(Item *&root, Item *item)
@@ -190,8 +199,8 @@ struct CommonTreeViewItem::Sequence
         } else {
             setRight(above, joined);
         }
+        addUp(above, -1, -item->m_nExtent);
         reset(item);
-        refreshFrom(above);
     }
 
     // A tree of the rows in the order given, in linear time: the nodes are
@@ -358,10 +367,11 @@ struct CommonTreeViewItem::Sequence
                 = item->m_nHeight + (item->m_bExpanded ? extent(item->m_pChildRoot) : 0);
             if (total == item->m_nExtent)
                 return;
+            const int delta = total - item->m_nExtent;
             item->m_nExtent = total;
             if (!item->m_pParent || !item->m_pParent->isChild(item))
                 return;
-            refreshFrom(item);
+            grow(item, delta);
         }
     }
 };
@@ -791,7 +801,7 @@ void CommonTreeViewItem::applyChanges(int viewWidth, int viewHeight)
             const int before = child->m_nExtent;
             child->applyChanges(viewWidth, viewHeight);
             if (child->m_nExtent != before)
-                Sequence::refreshFrom(child);
+                Sequence::grow(child, child->m_nExtent - before);
             if (!child->m_vecDirtyChildren.isEmpty() && child->m_nDirtySlot < 0) {
                 child->m_nDirtySlot = m_vecDirtyChildren.size();
                 m_vecDirtyChildren.append(child);
