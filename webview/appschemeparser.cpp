@@ -202,12 +202,7 @@ QString commandOf(const QString &address)
 
 bool signInAllowed(const QString &target)
 {
-    // Parsed strictly and without a backslash or user part: a browser reads
-    // "https://evil\@own/" as a visit to evil, a tolerant parser as own.
-    if (target.contains(QLatin1Char('\\')))
-        return false;
-    const QUrl url(target, QUrl::StrictMode);
-    return url.isValid() && url.userInfo().isEmpty() && OwnDomains::isOwnOrigin(url);
+    return OwnDomains::isOwnAddress(target);
 }
 
 AppSchemeAction parseDeredazi(const QString &address)

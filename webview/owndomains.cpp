@@ -61,6 +61,14 @@ bool isOwnOrigin(const QUrl &origin)
     return false;
 }
 
+bool isOwnAddress(const QString &address)
+{
+    if (address.contains(QLatin1Char('\\')))
+        return false;
+    const QUrl url(address, QUrl::StrictMode);
+    return url.isValid() && url.userInfo().isEmpty() && isOwnOrigin(url);
+}
+
 QString originOf(const QUrl &url)
 {
     const QString host = url.host(QUrl::FullyEncoded);

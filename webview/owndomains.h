@@ -23,6 +23,11 @@ bool isOwnHost(const QString &host);
 // http on one of the loopback hosts the settings name (tests, demo).
 bool isOwnOrigin(const QUrl &origin);
 
+// An address the client may show as one of its own pages: read strictly,
+// without a backslash or a user part (a browser reads "https://evil\@own/" as
+// a visit to evil, a tolerant parser as own), on an own origin.
+bool isOwnAddress(const QString &address);
+
 // The origin of an address as a page's location.origin writes it
 // ("scheme://host" with ":port" when it is not the scheme's default); empty
 // for an address without a host.

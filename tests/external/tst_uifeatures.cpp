@@ -22,7 +22,7 @@ private slots:
     void toastWithoutWidgetIsNotShown();
     void emotionDescriptions_data();
     void emotionDescriptions();
-    void searchBarBroadcastsEncodedKeyword();
+    void searchBarBroadcastsTheKeywordAsTyped();
 };
 
 void tst_Uifeatures::instanceLivesWithItsParent()
@@ -161,7 +161,7 @@ void tst_Uifeatures::emotionDescriptions()
     QCOMPARE(UIChatEmotionConfig::instance()->getEmotionDesc(id), desc);
 }
 
-void tst_Uifeatures::searchBarBroadcastsEncodedKeyword()
+void tst_Uifeatures::searchBarBroadcastsTheKeywordAsTyped()
 {
     FormSearchBar bar;
     bar.setMinMaxWidth(165, 260);
@@ -182,8 +182,7 @@ void tst_Uifeatures::searchBarBroadcastsEncodedKeyword()
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen.first(),
-        QVariantList(
-            {int(NotifyParam::NotifySearchNetwork), QStringLiteral("a%26b%20c"), QString()}));
+        QVariantList({int(NotifyParam::NotifySearchNetwork), QStringLiteral("a&b c"), QString()}));
 }
 
 QTEST_MAIN(tst_Uifeatures)

@@ -2,8 +2,8 @@
 // in their stack, tab switching with its reloads, the cover-page jumps, chat
 // showing with group entry, the outside jump with its card, and the
 // incoming-message order (chat-frame library first, conversation page
-// second). The own-centre page is the real one: what it loads is read from
-// its web view and from the loopback server that serves its start page.
+// second). What the web pages load is read from their web views and from the
+// loopback server that serves their start pages.
 
 #include <QSignalSpy>
 #include <QStackedLayout>
@@ -45,10 +45,15 @@ constexpr unsigned kMember = 30001; // a group the user belongs to
 constexpr unsigned kVisitor = 30002; // a group entered through its channel
 const FormMainTabType kAllTabs[] = {FormMainTabSelfcenter, FormMainTabFoundpage,
     FormMainTabConversation, FormMainTabClasscharts, FormMainTabLive};
+// The pages whose web view fills the page.
+const FormMainTabType kWebTabs[] = {FormMainTabFoundpage, FormMainTabClasscharts};
 // A cover page that loads nothing from the network.
 const char kCoverUrl[] = "about:blank";
 // The own-centre page's start page, on the test's server.
 const char kStartPath[] = "/me/0";
+// The discovery and class-charts pages' homes, on the test's server.
+const char kDiscoverPath[] = "/discover";
+const char kSchedulePath[] = "/schedule";
 
 bool loadKernel(const QString &strClientPages)
 {
@@ -81,17 +86,11 @@ struct Content
 
     QWidget *page(FormMainTabType tab) const
     {
-        if (tab == FormMainTabConversation)
-            return pContent->conversationPage();
-        if (tab == FormMainTabSelfcenter)
-            return pContent->selfcenterPage();
-        return standIn(tab);
-    }
-
-    // The pages that are still to be built keep the calls they get.
-    StandInPage *standIn(FormMainTabType tab) const
-    {
         switch (tab) {
+        case FormMainTabConversation:
+            return pContent->conversationPage();
+        case FormMainTabSelfcenter:
+            return pContent->selfcenterPage();
         case FormMainTabFoundpage:
             return pContent->foundPage();
         case FormMainTabClasscharts:
@@ -103,22 +102,25 @@ struct Content
         }
     }
 
-    void clearCalls()
+    void clearCalls() { pContent->chatFrameManager()->clearCalls(); }
+
+    // The web view of the discovery or class-charts page.
+    ZBWebCombinationWidget *web(FormMainTabType tab) const
     {
-        for (FormMainTabType tab : kAllTabs)
-            if (StandInPage *pPage = standIn(tab))
-                pPage->clearCalls();
-        pContent->chatFrameManager()->clearCalls();
+        if (tab == FormMainTabFoundpage)
+            return pContent->foundPage()->webView();
+        if (tab == FormMainTabClasscharts)
+            return pContent->classchartsPage()->webView();
+        return nullptr;
     }
 
-    // A stand-in page's calls but those of the tab selection.
-    QStringList callsOf(FormMainTabType tab) const
+    // The address the web view of that page was last asked to load; empty
+    // while it has loaded nothing.
+    QUrl requested(FormMainTabType tab) const
     {
-        QStringList calls;
-        for (const QString &call : standIn(tab)->calls())
-            if (!call.startsWith(QLatin1String("tabSelectChanged")))
-                calls << call;
-        return calls;
+        ZBWebCombinationWidget *pWeb = web(tab);
+        WebviewPC *pView = pWeb ? pWeb->findChild<WebviewPC *>() : nullptr;
+        return pView ? pView->page()->requestedUrl() : QUrl();
     }
 
     // The address the own-centre page's web view shows or loads; empty while
@@ -163,12 +165,18 @@ class tst_FormContentBottom : public QObject
 
     QString local(const QString &path) const { return m_server.url(path); }
     int startPageLoads() const { return m_server.requestsFor(kStartPath).size(); }
+    QString home(FormMainTabType tab) const
+    {
+        return local(QLatin1String(tab == FormMainTabFoundpage ? kDiscoverPath : kSchedulePath));
+    }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_server.listen());
         m_server.setPage(kStartPath, "<html><body>me</body></html>");
+        m_server.setPage(kDiscoverPath, "<html><body>discover</body></html>");
+        m_server.setPage(kSchedulePath, "<html><body>schedule</body></html>");
     }
 
     void init()
@@ -176,8 +184,10 @@ private slots:
         KernelDriver::reset();
         KernelDriver::setAutoRespond(false);
         Settings::instance()->resetToDefaults();
-        const QString urls = QStringLiteral(R"({"urls": {"selfCenter": "%1", "groupHome": "%2"}})")
-                                 .arg(local("/me/%1"), local("/group/%1"));
+        const QString urls = QStringLiteral(R"({"urls": {"selfCenter": "%1", "groupHome": "%2",
+            "centerHome": "%3", "scheduleWin": "%4"}})")
+                                 .arg(local("/me/%1"), local("/group/%1"),
+                                     home(FormMainTabFoundpage), home(FormMainTabClasscharts));
         QVERIFY(Settings::instance()->loadJson(urls.toUtf8()));
         Util::URL::clearRecord();
         AutoLogin::clearRecord();
@@ -250,17 +260,18 @@ private slots:
         content.pContent->tabSelectChanged(tab, true);
         QCOMPARE(content.pContent->getCurrentTab(), tab);
         QCOMPARE(content.pContent->currentPage(), content.page(shown));
-        // Every page hears every selection.
-        const QString call = QStringLiteral("tabSelectChanged(%1, true)").arg(int(tab));
-        for (FormMainTabType each : kAllTabs)
-            if (StandInPage *pPage = content.standIn(each))
-                QCOMPARE(pPage->calls(), QStringList {call});
+        // Every page hears every selection: the web pages load their homes
+        // when selected, the class charts keep their top bar current only
+        // while they are.
         QCOMPARE(content.conversations()->currentMainTab(), int(tab));
-        // The own-centre page loads its start page when it is selected.
         if (tab == FormMainTabSelfcenter)
             QTRY_COMPARE(startPageLoads(), 1);
         else
             QCOMPARE(content.selfcenterUrl(), QString());
+        for (FormMainTabType each : kWebTabs)
+            QCOMPARE(content.requested(each), each == tab ? QUrl(home(each)) : QUrl());
+        QCOMPARE(content.pContent->classchartsPage()->refreshTimer()->isActive(),
+            tab == FormMainTabClasscharts);
         // Only the live page asks for the live panel.
         QCOMPARE(chatFrameCalls(content.pContent->chatFrameManager()),
             tab == FormMainTabLive ? QStringList {QStringLiteral("livePanel")} : QStringList());
@@ -296,8 +307,8 @@ private slots:
         QFETCH(bool, reload);
         QFETCH(bool, restarts);
         Content content;
-        // The conversation page shows a group's web space, which its restart
-        // takes away.
+        // The conversation page shows a group's web space, the discovery and
+        // class-charts pages another address; a restart takes them away.
         content.conversations()->jumpToCoverPage(QLatin1String(kCoverUrl));
         QSignalSpy selfcenterLoaded(
             content.pContent->selfcenterPage()->webView(), &ZBWebCombinationWidget::loadFinished);
@@ -308,6 +319,8 @@ private slots:
             QCOMPARE(startPageLoads(), 1);
             m_server.clearRequests();
         }
+        content.pContent->foundPage()->loadUrl(QLatin1String(kCoverUrl));
+        content.pContent->classchartsPage()->loadUrl(QLatin1String(kCoverUrl));
         content.clearCalls();
         content.pContent->switchToTab(tab, reload);
         QCOMPARE(content.pContent->currentPage(), content.page(tab));
@@ -315,15 +328,12 @@ private slots:
             QTRY_COMPARE(startPageLoads(), 1);
         for (FormMainTabType each : kAllTabs) {
             const bool bRestarted = restarts && each == tab;
-            if (StandInPage *pPage = content.standIn(each)) {
-                // The switch itself is not a click.
-                if (each == tab)
-                    QCOMPARE(pPage->calls().first(),
-                        QStringLiteral("tabSelectChanged(%1, false)").arg(int(tab)));
-                QCOMPARE(content.callsOf(each),
-                    bRestarted ? QStringList {QStringLiteral("loadHome")} : QStringList());
-            } else if (each == FormMainTabSelfcenter) {
-                // Above: the own-centre page loads its start page again.
+            if (content.web(each)) {
+                QCOMPARE(content.requested(each),
+                    QUrl(bRestarted ? home(each) : QLatin1String(kCoverUrl)));
+            } else if (each != FormMainTabConversation) {
+                // Above: the own-centre page loads its start page again; the
+                // live page has nothing to restart.
             } else if (bRestarted) {
                 QTRY_VERIFY(!content.conversations()->coverPage());
             } else {
@@ -355,12 +365,8 @@ private slots:
         content.pContent->jumpToCoverPage(QLatin1String(kCoverUrl));
         QCOMPARE(content.pContent->currentPage(), content.page(target));
         QCOMPARE(switches.count(), front == target ? 0 : 1);
-        for (FormMainTabType each : kAllTabs) {
-            if (content.standIn(each))
-                QCOMPARE(content.callsOf(each),
-                    each == target ? QStringList {QStringLiteral("loadUrl(about:blank)")}
-                                   : QStringList());
-        }
+        for (FormMainTabType each : kWebTabs)
+            QCOMPARE(content.requested(each) == QUrl(kCoverUrl), each == target);
         QCOMPARE(
             content.conversations()->coverPage() != nullptr, target == FormMainTabConversation);
         if (target == FormMainTabSelfcenter)
@@ -390,23 +396,33 @@ private slots:
         QVERIFY(selfcenterLoaded.wait(20000));
         m_server.clearRequests();
         content.conversations()->jumpToCoverPage(QLatin1String(kCoverUrl));
-        ZBWebCombinationWidget *pCover = content.conversations()->coverPage()->webView();
-        QSignalSpy loads(pCover, &ZBWebCombinationWidget::loadStarted);
-        QSignalSpy loaded(pCover, &ZBWebCombinationWidget::loadFinished);
+        // The other web views of the area: the conversation page's cover, the
+        // discovery page's, the class charts'.
+        const QList<QPair<FormMainTabType, ZBWebCombinationWidget *>> views {
+            {FormMainTabConversation, content.conversations()->coverPage()->webView()},
+            {FormMainTabFoundpage, content.web(FormMainTabFoundpage)},
+            {FormMainTabClasscharts, content.web(FormMainTabClasscharts)}};
+        std::vector<std::unique_ptr<QSignalSpy>> loaded;
+        for (const auto &view : views)
+            loaded.push_back(
+                std::make_unique<QSignalSpy>(view.second, &ZBWebCombinationWidget::loadFinished));
+        content.pContent->foundPage()->loadHome();
+        content.pContent->classchartsPage()->loadHome();
         // Reloaded only once the first load is through.
-        QTRY_VERIFY(!loaded.isEmpty());
+        std::vector<std::unique_ptr<QSignalSpy>> loads;
+        for (int i = 0; i < views.size(); ++i) {
+            QTRY_VERIFY_WITH_TIMEOUT(!loaded.at(i)->isEmpty(), 20000);
+            loads.push_back(std::make_unique<QSignalSpy>(
+                views.at(i).second, &ZBWebCombinationWidget::loadStarted));
+        }
         QTRY_VERIFY(content.conversations()->coverPage()->isVisibleTo(content.conversations()));
-        loads.clear();
         content.pContent->reloadCoverPage(tab);
-        for (FormMainTabType each : kAllTabs)
-            if (content.standIn(each))
-                QCOMPARE(content.callsOf(each),
-                    each == tab && tab != FormMainTabLive ? QStringList {QStringLiteral("reload")}
-                                                          : QStringList());
-        if (tab == FormMainTabConversation)
-            QTRY_VERIFY(!loads.isEmpty());
-        else
-            QVERIFY(loads.isEmpty());
+        for (int i = 0; i < views.size(); ++i) {
+            if (views.at(i).first == tab)
+                QTRY_VERIFY(!loads.at(i)->isEmpty());
+        }
+        for (int i = 0; i < views.size(); ++i)
+            QCOMPARE(loads.at(i)->isEmpty(), views.at(i).first != tab);
         if (tab == FormMainTabSelfcenter)
             QTRY_COMPARE(startPageLoads(), 1);
         else
@@ -420,22 +436,22 @@ private slots:
         QTest::addColumn<uint>("id");
         QTest::addColumn<bool>("livePanel");
         QTest::addColumn<FormMainTabType>("after");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("loaded"); // the group home in front; empty: the chat
 
         const QString home = local(QStringLiteral("/group/%1").arg(kVisitor));
         QTest::addRow("a buddy's chat") << FormMainTabFoundpage << int(ChatFrameBuddy) << kBuddy
-                                        << false << FormMainTabConversation << "selected";
+                                        << false << FormMainTabConversation << QString();
         QTest::addRow("a member's group") << FormMainTabFoundpage << int(ChatFrameTgroup) << kMember
-                                          << false << FormMainTabConversation << "selected";
+                                          << false << FormMainTabConversation << QString();
         QTest::addRow("a visited group on the discovery page")
             << FormMainTabFoundpage << int(ChatFrameTgroup) << kVisitor << false
-            << FormMainTabFoundpage << "loadUrl(" + home + ")";
+            << FormMainTabFoundpage << home;
         QTest::addRow("a visited group with its live panel")
             << FormMainTabFoundpage << int(ChatFrameTgroup) << kVisitor << true << FormMainTabLive
-            << "loadUrl(" + home + ")";
+            << home;
         QTest::addRow("a visited group on the own-centre page")
             << FormMainTabSelfcenter << int(ChatFrameTgroup) << kVisitor << false
-            << FormMainTabSelfcenter << "loadUrl(" + home + ")";
+            << FormMainTabSelfcenter << home;
     }
 
     void showChat()
@@ -445,7 +461,7 @@ private slots:
         QFETCH(uint, id);
         QFETCH(bool, livePanel);
         QFETCH(FormMainTabType, after);
-        QFETCH(QString, expected);
+        QFETCH(QString, loaded);
         Content content;
         if (livePanel)
             content.pContent->chatFrameManager()->openLivePanel(content.pContent->livePage(), id);
@@ -455,11 +471,11 @@ private slots:
 
         content.pContent->showChatForm(ChatFrameType(type), id);
         QCOMPARE(content.pContent->getCurrentTab(), after);
-        const bool bTakenOver = expected != QLatin1String("selected");
+        const bool bTakenOver = !loaded.isEmpty();
         if (bTakenOver && front == FormMainTabSelfcenter) {
-            QTRY_COMPARE(QStringLiteral("loadUrl(%1)").arg(content.selfcenterUrl()), expected);
+            QTRY_COMPARE(content.selfcenterUrl(), loaded);
         } else if (bTakenOver) {
-            QCOMPARE(content.callsOf(front), QStringList {expected});
+            QCOMPARE(content.requested(front), QUrl(loaded));
         } else {
             FormConversationItemList *pList
                 = type == ChatFrameTgroup ? content.courses() : content.messages();
@@ -528,8 +544,8 @@ private slots:
         content.pContent->searchByNetwork(
             QStringLiteral("abc"), QStringLiteral("course"), QStringLiteral("x=1"), QString());
         QCOMPARE(content.pContent->getCurrentTab(), FormMainTabFoundpage);
-        QCOMPARE(content.callsOf(FormMainTabFoundpage),
-            QStringList {QStringLiteral("search(abc, course, x=1, )")});
+        QCOMPARE(content.requested(FormMainTabFoundpage),
+            QUrl(home(FormMainTabFoundpage) + QStringLiteral("/search/course/?keyword=abc&x=1")));
     }
 
     void messagesReachTheChatFrameLibraryFirst()
@@ -572,11 +588,14 @@ private slots:
         Uifeatures features(&form);
         Content content;
         ChatFrameManager *pManager = content.pContent->chatFrameManager();
-        pManager->openLivePanel(content.pContent->livePage(), kVisitor);
+        FormLiveBoardcast *pLive = content.pContent->livePage();
+        KernelDriver::startTgroupSession(kVisitor);
+        QCOMPARE(pLive->liveGroup(), kVisitor);
         content.clearCalls();
+        // The user ends the session in the live panel: the page lets it go.
         pManager->requestCloseLive(kVisitor);
-        QCOMPARE(content.callsOf(FormMainTabLive),
-            QStringList {QStringLiteral("notifyCloseLive(%1)").arg(kVisitor)});
+        QCOMPARE(pLive->liveGroup(), 0u);
+        QCOMPARE(chatFrameCalls(pManager), QStringList {QStringLiteral("closeLivePanel")});
 
         features.sendWebNotify(uifeatures::NotifyDataType(6), uifeatures::WebNotifyData());
         QCOMPARE(chatFrameCalls(pManager).last(), QStringLiteral("onNotifyUifeaturesData"));
@@ -600,6 +619,26 @@ private slots:
         QCOMPARE(content.pContent->getUnreadMsgNum(ChatFrameBuddy, kBuddy + 1), 1u);
         content.pContent->ignoreAllUnreadMessage();
         QCOMPARE(content.pContent->getUnreadMsgNum(ChatFrameBuddy, kBuddy + 1), 0u);
+    }
+
+    void theLivePageClearsTheLiveGroupsUnread()
+    {
+        Content content;
+        kz::KernelMessageSpec spec;
+        spec.uSenderId = kBuddy;
+        spec.uObjectId = kMember;
+        emit content.pContent->onRemoteMessage(
+            ChatFrameTgroup, kMember, KernelDriver::receiveTgroupMessage(spec));
+        QCOMPARE(content.pContent->getUnreadMsgNum(ChatFrameTgroup, kMember), 1u);
+        // Without a live session there is no group to clear.
+        content.pContent->tabSelectChanged(FormMainTabLive, true);
+        QCOMPARE(content.pContent->getUnreadMsgNum(ChatFrameTgroup, kMember), 1u);
+
+        content.pContent->tabSelectChanged(FormMainTabFoundpage, true);
+        KernelDriver::startTgroupSession(kMember);
+        QCOMPARE(content.pContent->getUnreadMsgNum(ChatFrameTgroup, kMember), 1u);
+        content.pContent->tabSelectChanged(FormMainTabLive, true);
+        QCOMPARE(content.pContent->getUnreadMsgNum(ChatFrameTgroup, kMember), 0u);
     }
 };
 

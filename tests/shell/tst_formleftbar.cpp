@@ -28,6 +28,7 @@
 #include "toolkit/arrowmenu.h"
 #include "toolkit/arrowmenuitemwiget.h"
 #include "toolkit/platformlabel.h"
+#include "webview/webviewpc.h"
 #include "webview/zbwebcombinationwidget.h"
 
 using kz::KernelDriver;
@@ -239,29 +240,29 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<FormMainTabType>("tab");
-        QTest::addColumn<QString>("restart");
-        QTest::addRow("discovery") << "foundPage" << FormMainTabFoundpage << "loadHome";
-        QTest::addRow("conversations")
-            << "conversation" << FormMainTabConversation << "reloadMainPage";
-        QTest::addRow("badge") << "labelMsgNum" << FormMainTabConversation << "reloadMainPage";
-        QTest::addRow("class charts") << "classCharts" << FormMainTabClasscharts << "loadHome";
+        QTest::addRow("discovery") << "foundPage" << FormMainTabFoundpage;
+        QTest::addRow("conversations") << "conversation" << FormMainTabConversation;
+        QTest::addRow("badge") << "labelMsgNum" << FormMainTabConversation;
+        QTest::addRow("class charts") << "classCharts" << FormMainTabClasscharts;
     }
 
     void doubleClicksReloadThePage()
     {
         QFETCH(QString, target);
         QFETCH(FormMainTabType, tab);
-        QFETCH(QString, restart);
         MainFormFixture main;
         main.pContent->switchToTab(tab, false);
         FormConversation *pConversations = main.pContent->conversationPage();
-        // On the conversation page a group's web space shows; the restart
-        // takes it away.
+        // On the conversation page a group's web space shows, on the web
+        // pages another address; the restart takes them away.
         pConversations->jumpToCoverPage(QStringLiteral("about:blank"));
-        StandInPage *pPage = tab == FormMainTabFoundpage
-            ? static_cast<StandInPage *>(main.pContent->foundPage())
-            : static_cast<StandInPage *>(main.pContent->classchartsPage());
-        pPage->clearCalls();
+        if (tab != FormMainTabConversation)
+            main.pContent->jumpToCoverPage(QStringLiteral("about:blank"));
+        ZBWebCombinationWidget *pWeb = tab == FormMainTabFoundpage
+            ? main.pContent->foundPage()->webView()
+            : main.pContent->classchartsPage()->webView();
+        const QString home
+            = tab == FormMainTabFoundpage ? UrlEntries::centerHome() : UrlEntries::scheduleWin();
         QWidget *pTarget = main.pLeftBar->findChild<QWidget *>(target);
         QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
             Qt::NoModifier);
@@ -269,7 +270,7 @@ private slots:
         if (tab == FormMainTabConversation) {
             QTRY_VERIFY(!pConversations->coverPage());
         } else {
-            QVERIFY(pPage->calls().contains(restart));
+            QCOMPARE(pWeb->findChild<WebviewPC *>()->page()->requestedUrl(), QUrl(home));
             QVERIFY(pConversations->coverPage());
         }
         QVERIFY(!main.pLeftBar->isClickPending());
@@ -409,14 +410,19 @@ private slots:
         ChatFrameManager *pManager = main.pContent->chatFrameManager();
         KernelDriver::startTgroupSession(kGroup);
         QCOMPARE(main.pContent->getCurrentTab(), FormMainTabLive);
-        QCOMPARE(pManager->calls().last().name, QStringLiteral("livePanel"));
-        pManager->openLivePanel(main.pContent->livePage(), kGroup);
-        main.pContent->livePage()->clearCalls();
+        QStringList calls;
+        for (const ChatFrameCall &call : pManager->calls())
+            calls << call.name;
+        QVERIFY(calls.contains(QStringLiteral("livePanel")));
+        FormLiveBoardcast *pLive = main.pContent->livePage();
+        QCOMPARE(pLive->liveGroup(), kGroup);
+        QVERIFY(pLive->livePanel());
 
         // The user ends the session in the live panel.
         pManager->requestCloseLive(kGroup);
-        QCOMPARE(main.pContent->livePage()->calls().first(),
-            QStringLiteral("notifyCloseLive(%1)").arg(kGroup));
+        QCOMPARE(pLive->liveGroup(), 0u);
+        QVERIFY(!pLive->livePanel());
+        QVERIFY(!pManager->isLivePanel(kGroup));
         QCOMPARE(main.pLeftBar->liveGroup(), 0u);
         QCOMPARE(main.pContent->getCurrentTab(), FormMainTabFoundpage);
     }

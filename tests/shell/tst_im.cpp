@@ -266,9 +266,13 @@ void tst_IM::pageOperationsReachTheContentArea()
         = pContent->conversationPage()->messageList()->list()->getSelectedItem();
     QVERIFY(pSelected);
     QCOMPARE(pSelected->getId(), 20001u);
+    // The fourth text is an address, not one of the client's pages: the
+    // discovery page sends it to the system browser.
+    Util::URL::clearRecord();
     CommonNotify::getInstance()->broadcastNotify(
         NotifyParam::NotifySearchNetwork, {"a", "b", "c", "d"});
-    QCOMPARE(pContent->foundPage()->calls().last(), QStringLiteral("search(a, b, c, d)"));
+    QCOMPARE(pContent->getCurrentTab(), FormMainTabFoundpage);
+    QCOMPARE(Util::URL::openedUrls(), QStringList {QStringLiteral("d")});
 
     // The conversation page in front of an active window has the focus.
     im.switchToTab(FormMainTabConversation, false);

@@ -158,7 +158,7 @@ bool ChatFrameManager::panelVisible(ChatFrameType type, unsigned id) const
 QWidget *ChatFrameManager::openLivePanel(QWidget *parent, unsigned groupId)
 {
     record("openLivePanel", {groupId});
-    if (!parent)
+    if (!parent || m_bLivePanelsRefused)
         return nullptr;
     QWidget *live = m_livePanels.value(groupId).data();
     if (!live) {

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QUrl>
 
 #include "common/commonnotify.h"
 
@@ -43,9 +42,7 @@ void FormSearchBar::onReturnPressed()
     if (keyword.isEmpty())
         return;
     emit searchRequested(keyword);
-    // The search page appends the keyword to its address as it comes, so it
-    // leaves here encoded.
-    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(keyword));
+    // As typed: the discovery page encodes what it puts into its address.
     CommonNotify::getInstance()->broadcastNotify(
-        NotifyParam::NotifySearchNetwork, {encoded, QString(), QString(), QString()});
+        NotifyParam::NotifySearchNetwork, {keyword, QString(), QString(), QString()});
 }

@@ -66,6 +66,9 @@ public:
     // The user ends the live session in its panel: notifyCloseLive is emitted;
     // the panel stays until the system calls closeLivePanel.
     void requestCloseLive(unsigned groupId);
+    // While set, openLivePanel makes no panel and returns null, as the library
+    // does when it cannot show one.
+    void setLivePanelsRefused(bool bRefused) { m_bLivePanelsRefused = bRefused; }
 
     QList<ChatFrameCall> calls() const { return m_lstCalls; }
     void clearCalls() { m_lstCalls.clear(); }
@@ -95,5 +98,6 @@ private:
     QHash<unsigned, QPointer<QWidget>> m_livePanels;
     QPointer<QWidget> m_pNotifyPage;
     bool m_bCloseDeferred = false;
+    bool m_bLivePanelsRefused = false;
     QList<ChatFrameCall> m_lstCalls;
 };

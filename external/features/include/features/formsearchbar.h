@@ -5,7 +5,7 @@
 class QLineEdit;
 
 // The search field of the top bar and the course list. Return asks the client
-// to search the web: a broadcast of type 12 with the percent-encoded keyword.
+// to search the web: a broadcast of type 12 with the keyword as typed.
 class FormSearchBar : public QWidget
 {
     Q_OBJECT
