@@ -168,6 +168,17 @@ void tst_ChatFrameManager::livePanelLifecycle()
     QVERIFY(!manager.isLivePanel(9));
     QVERIFY(!manager.closeLivePanel(9));
     QTRY_VERIFY(live.isNull());
+
+    // Refused, as the library does when it cannot show the panel: asked and
+    // recorded, no panel made.
+    manager.setLivePanelsRefused(true);
+    manager.clearCalls();
+    QVERIFY(!manager.openLivePanel(&page, 9));
+    QVERIFY(!manager.isLivePanel(9));
+    QCOMPARE(manager.calls().size(), 1);
+    QCOMPARE(manager.calls().first().name, QStringLiteral("openLivePanel"));
+    manager.setLivePanelsRefused(false);
+    QVERIFY(manager.openLivePanel(&page, 9));
 }
 
 void tst_ChatFrameManager::callsAreRecordedInOrder()

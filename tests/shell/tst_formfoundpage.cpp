@@ -3,6 +3,7 @@
 // one of the client's own pages, the top bar in step with the page, and the
 // features library's notifications for this page's widget only.
 
+#include <QDir>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -31,6 +32,34 @@
 Q_DECLARE_METATYPE(FormMainTabType)
 
 namespace {
+
+// A discovery centre as the client shows it, for a look at the page.
+const QByteArray kDemoPage = R"page(<!doctype html><html><head><meta charset="utf-8"><style>
+body { margin: 0; font-family: "WenQuanYi Micro Hei", sans-serif; background: #f5f7fb; }
+header { background: #3b6cf6; color: #fff; padding: 18px 24px; }
+header h1 { margin: 0; font-size: 22px; }
+header p { margin: 6px 0 0; opacity: .85; font-size: 13px; }
+.grid { display: grid; grid-template-columns: repeat(3, 1fr); gap: 16px; padding: 20px 24px; }
+.card { background: #fff; border-radius: 8px; box-shadow: 0 1px 4px rgba(0,0,0,.12); overflow: hidden; }
+.card .art { height: 96px; }
+.card h2 { font-size: 15px; margin: 10px 12px 4px; color: #222; }
+.card p { font-size: 12px; margin: 0 12px 12px; color: #777; }
+</style></head><body>
+<header><h1>发现 · Discover</h1><p>精选课程与直播 · Courses and live classes picked for you</p></header>
+<div class="grid">
+<div class="card"><div class="art" style="background:linear-gradient(135deg,#ff9a8b,#ff6a88)"></div>
+<h2>高等数学 Calculus</h2><p>Prof. Li · 32 lessons · 1.2k learners</p></div>
+<div class="card"><div class="art" style="background:linear-gradient(135deg,#8ec5fc,#e0c3fc)"></div>
+<h2>大学物理 Physics</h2><p>Live every Tuesday 19:30</p></div>
+<div class="card"><div class="art" style="background:linear-gradient(135deg,#96e6a1,#d4fc79)"></div>
+<h2>英语口语 Spoken English</h2><p>Small groups · 45 minutes</p></div>
+<div class="card"><div class="art" style="background:linear-gradient(135deg,#f6d365,#fda085)"></div>
+<h2>编程入门 C++ for beginners</h2><p>Project based · certificate</p></div>
+<div class="card"><div class="art" style="background:linear-gradient(135deg,#a1c4fd,#c2e9fb)"></div>
+<h2>素描基础 Drawing</h2><p>Weekend workshop</p></div>
+<div class="card"><div class="art" style="background:linear-gradient(135deg,#d4fc79,#96e6a1)"></div>
+<h2>化学实验 Chemistry lab</h2><p>Recorded · 12 lessons</p></div>
+</div></body></html>)page";
 
 // The query of a request as a server reads it: pairs split at "&" and "=",
 // "+" a space as in a form, then the escapes decoded. "key=value" each.
@@ -365,6 +394,22 @@ private slots:
         QVERIFY(WebTest::invokeAndSync(pView, "getVersion", QString(), "sync"));
         QCOMPARE(WebTest::evalJs(pView, "JSON.stringify(events)").toString(),
             QStringLiteral("[[\"ChildWindowNofity\",\"a'b\"]]"));
+    }
+
+    void looksLikeTheDiscoveryCentre()
+    {
+        m_server.setPage("/discover", kDemoPage);
+        m_pPage->resize(900, 560);
+        QVERIFY(load([this] { m_pPage->tabSelectChanged(FormMainTabFoundpage, true); }));
+        // The engine paints a little after the load.
+        const QPoint inPage = m_pPage->webView()->mapTo(m_pPage.get(), QPoint(20, 20));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_pPage->grab().toImage().pixelColor(inPage), QColor(0x3b, 0x6c, 0xf6), 10000);
+        const QImage shot = m_pPage->grab().toImage();
+        // The light strip of the top bar over the page.
+        QCOMPARE(shot.pixelColor(450, 2), QColor(0xF2, 0xF6, 0xFC));
+        QVERIFY(shot.save(QDir(qEnvironmentVariable("ZEMBRA_SHOT_DIR", QDir::tempPath()))
+                              .filePath(QStringLiteral("foundpage.png"))));
     }
 
 private:

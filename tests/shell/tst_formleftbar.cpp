@@ -417,6 +417,16 @@ private slots:
         FormLiveBoardcast *pLive = main.pContent->livePage();
         QCOMPARE(pLive->liveGroup(), kGroup);
         QVERIFY(pLive->livePanel());
+        QCOMPARE(main.pContent->currentPage(), pLive);
+        // The live page in the window, for a look at it.
+        if (qEnvironmentVariableIsSet("ZEMBRA_GRAB_DIR")) {
+            main.frame()->window()->resize(1180, 728);
+            main.frame()->window()->show();
+            QVERIFY(QTest::qWaitForWindowExposed(main.frame()->window()));
+            QTRY_COMPARE(pLive->livePanel()->size(), pLive->size());
+            main.pWnd->client()->grab().save(
+                qEnvironmentVariable("ZEMBRA_GRAB_DIR") + QStringLiteral("/livepage.png"));
+        }
 
         // The user ends the session in the live panel.
         pManager->requestCloseLive(kGroup);
