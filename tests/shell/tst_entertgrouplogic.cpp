@@ -90,8 +90,15 @@ private slots:
 
     void cleanup()
     {
+        // The facade's main window goes by deferred deletion, and a window
+        // takes the windows it owns with it: each one is deleted once, through
+        // a guard.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<QPointer<QWidget>> windows;
         for (QWidget *pWidget : QApplication::topLevelWidgets())
-            delete pWidget;
+            windows.append(pWidget);
+        for (const QPointer<QWidget> &pWindow : qAsConst(windows))
+            delete pWindow.data();
     }
 
     void registersSevenObserversInOrder()
