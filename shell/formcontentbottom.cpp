@@ -31,12 +31,15 @@ FormContentBottom::FormContentBottom(QWidget *parent)
     // The conversation page asks for the manager while it is built.
     m_pChatFrameManager = new ChatFrameManager(this);
 
-    m_pConversation = new FormConversation(m_pChatFrameManager);
-    m_pFoundpage = new FormFoundpage;
-    m_pSelfcenter = new FormSelfcenter;
-    m_pLive = new FormLiveBoardcast;
+    // Each page is made where the stack will hold it: a finished page moved
+    // into the styled content area would be polished a second time, every
+    // widget of it, which costs the start-up a page's worth of time.
+    m_pConversation = new FormConversation(m_pChatFrameManager, m_pContentArea);
+    m_pFoundpage = new FormFoundpage(m_pContentArea);
+    m_pSelfcenter = new FormSelfcenter(m_pContentArea);
+    m_pLive = new FormLiveBoardcast(m_pContentArea);
     if (!Settings::forAppStore())
-        m_pClasscharts = new FormClasscharts;
+        m_pClasscharts = new FormClasscharts(m_pContentArea);
 
     m_pStack = new QStackedLayout(m_pContentArea);
     m_pStack->setContentsMargins(0, 0, 0, 0);
