@@ -1,0 +1,114 @@
+// The demo host: the Zembra IM client on the kernel stand-in's sample user,
+// with a scripted stream of incoming messages.
+//
+//   zembra-demo [--data FILE] [--screenshot FILE]
+//
+// --data loads another user (the JSON format of kz::KernelDriver).
+// --screenshot renders the main window after start-up to a PNG and exits; it
+// needs no display (without one the window is drawn offscreen).
+
+#include <QCommandLineParser>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstring>
+
+#include "demohost.h"
+#include "messagestream.h"
+#include "shell/im.h"
+
+namespace {
+
+// The size the main window is designed at; the picture shows it at that size
+// whatever screen it was drawn on.
+constexpr int kDesignedWidth = 1140;
+constexpr int kDesignedHeight = 688;
+// Time for the lists' deferred layout, sorting and avatars after the opening.
+constexpr int kSettleMs = 1500;
+
+bool wantsScreenshot(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--screenshot") == 0
+            || std::strncmp(argv[i], "--screenshot=", 13) == 0)
+            return true;
+    }
+    return false;
+}
+
+// A picture needs no display: without one (and no platform chosen), the
+// window is drawn offscreen, and the web views render without a GPU.
+void chooseHeadlessPlatform()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
+        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (wantsScreenshot(argc, argv))
+        chooseHeadlessPlatform();
+    // The web engine shares its contexts with the widgets' own.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    DemoApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zembra-demo"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The Zembra IM client on a sample user."));
+    parser.addHelpOption();
+    const QCommandLineOption dataOption(QStringLiteral("data"),
+        QStringLiteral("Loads the user from FILE (kernel stand-in JSON)."), QStringLiteral("FILE"));
+    const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
+        QStringLiteral("Renders the main window after start-up to the PNG FILE and exits."),
+        QStringLiteral("FILE"));
+    parser.addOption(dataOption);
+    parser.addOption(screenshotOption);
+    parser.process(app);
+    const QString strScreenshot = parser.value(screenshotOption);
+
+    int result = 0;
+    {
+        DemoHost host;
+        app.setHost(&host);
+        QString strError;
+        if (!host.start(parser.value(dataOption), &strError)) {
+            std::fprintf(stderr, "zembra-demo: %s\n", qUtf8Printable(strError));
+            return 1;
+        }
+
+        if (strScreenshot.isEmpty()) {
+            host.stream()->start();
+            result = app.exec();
+        } else {
+            // The conversations with the opening's messages, and the banner
+            // of the dropped connection over them.
+            host.im()->showMainChangeToConversation();
+            host.stream()->playOpeningNow();
+            if (QWidget *pFrame = host.im()->getMainForm())
+                pFrame->window()->resize(kDesignedWidth, kDesignedHeight);
+            QTimer::singleShot(kSettleMs, &host, [&host, &strScreenshot] {
+                QWidget *pFrame = host.im()->getMainForm();
+                const bool bSaved = pFrame && pFrame->window()->grab().save(strScreenshot, "PNG");
+                if (!bSaved)
+                    std::fprintf(
+                        stderr, "zembra-demo: cannot write %s\n", qUtf8Printable(strScreenshot));
+                QCoreApplication::exit(bSaved ? 0 : 1);
+            });
+            result = app.exec();
+        }
+        app.setHost(nullptr);
+    }
+    // The main window goes by deferred deletion, which no loop runs now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
+}
