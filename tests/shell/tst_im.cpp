@@ -12,6 +12,7 @@
 #include "common/utilurl.h"
 #include "common/winsystemmonitor.h"
 #include "conversation/conversationitem.h"
+#include "conversation/conversationmenu.h"
 #include "conversation/formconversation.h"
 #include "conversation/formconversationitemlist.h"
 #include "conversation/formmessagelist.h"
@@ -125,12 +126,22 @@ QString screenInfoArgsPath()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/sync_scinfo.args");
 }
 
-QStringList screenInfoStarts()
+// How often the program was started for the memory of that id: each start
+// writes "/shareMemID" and the id. Programs that earlier tests started may
+// still be writing theirs; they name other ids.
+int screenInfoStarts(const QString &strMemoryId)
 {
     QFile file(screenInfoArgsPath());
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return 0;
+    const QStringList lines
+        = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    int starts = 0;
+    for (int i = 1; i < lines.size(); ++i) {
+        if (lines[i] == strMemoryId && lines[i - 1] == QLatin1String("/shareMemID"))
+            ++starts;
+    }
+    return starts;
 }
 
 } // namespace
@@ -610,8 +621,8 @@ void tst_IM::screenInformation()
     QCOMPARE(info.reserved, quint64(0));
     QCOMPARE(QRect(info.left, info.top, info.right - info.left, info.bottom - info.top), QRect());
     // Started detached beside the program, with the memory's id.
-    const QStringList expected {QStringLiteral("/shareMemID"), pMemory->getScreenMemID()};
-    QTRY_COMPARE(screenInfoStarts(), expected);
+    const QString strId = pMemory->getScreenMemID();
+    QTRY_COMPARE(screenInfoStarts(strId), 1);
 
     // The next main window uses the same memory.
     client.im.destroyMainForm();
@@ -620,7 +631,7 @@ void tst_IM::screenInformation()
     QCOMPARE(SharedMemoryMgr::instance(), pMemory);
     QVERIFY(pMemory->readScreenInfo(&info));
     QCOMPARE(info.windowId, quint64(client.frame()->winId()));
-    QTRY_COMPARE(screenInfoStarts(), expected + expected);
+    QTRY_COMPARE(screenInfoStarts(strId), 2);
 }
 
 void tst_IM::broadcastsReachThePages()
@@ -875,6 +886,17 @@ void tst_IM::conversationShellWithTheMainWindow()
         pShell->openJumpUrl(
             QStringLiteral("https://elsewhere.example/"), false, FormMainTabFoundpage, true);
         QCOMPARE(Util::URL::openedUrls(), QStringList {"https://elsewhere.example/"});
+
+        // A row's menu opens over the main window.
+        ConversationItem *pRow
+            = FormContentBottom::getInstance()->conversationPage()->messageList()->list()->findItem(
+                ChatFrameBuddy, 20001);
+        QVERIFY(pRow);
+        ConversationMenu *pRowMenu = ConversationMenu::getInstance();
+        pRowMenu->showMenu(pRow);
+        const int nMenuId = pRowMenu->menuId();
+        QVERIFY(inWindowOf(client.frame(), ArrowMenu::findMenu(nMenuId)));
+        ArrowMenu::destroyMenu(nMenuId);
 
         client.im.destroyMainForm();
         QVERIFY(!pShell->getMainForm());
