@@ -166,6 +166,7 @@ private slots:
     void signInStateReachesTheTray();
     void mainWindowCloseOnlyHides();
     void mainWindowDeletedElsewhere();
+    void destroyMainFormDeletesTheContainerLater();
     void destroyingTheFacadeTearsDown();
     void pageOperationsReachTheContentArea();
     void theConversationPageReachesTheShellThroughIt();
@@ -386,6 +387,23 @@ void tst_IM::mainWindowDeletedElsewhere()
     im.destroyMainForm();
     im.showMainForm(true);
     QCOMPARE(pushedTypes(), QVector<int> {NotifyParam::NotifyShowLoginPanel});
+}
+
+void tst_IM::destroyMainFormDeletesTheContainerLater()
+{
+    IM im;
+    auto *pWnd = new CountedWnd;
+    ImTestAccess::adoptMainWindow(im, pWnd);
+    QPointer<QWidget> pFrame = pWnd->window();
+    CountedWnd::s_nDeleted = 0;
+    im.destroyMainForm();
+    // Not inside the caller's stack: a turn of the event loop later, the
+    // window with its container, neither forgotten nor deleted twice.
+    QVERIFY(pFrame);
+    QCOMPARE(CountedWnd::s_nDeleted, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!pFrame);
+    QCOMPARE(CountedWnd::s_nDeleted, 1);
 }
 
 void tst_IM::destroyingTheFacadeTearsDown()
