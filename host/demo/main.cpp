@@ -8,6 +8,7 @@
 // needs no display (without one the window is drawn offscreen).
 
 #include <QCommandLineParser>
+#include <QFont>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -39,28 +40,33 @@ bool wantsScreenshot(int argc, char **argv)
 }
 
 // A picture needs no display: without one (and no platform chosen), the
-// window is drawn offscreen, and the web views render without a GPU.
-void chooseHeadlessPlatform()
+// window is drawn offscreen, and the web views render without a GPU. True
+// when it is.
+bool chooseHeadlessPlatform()
 {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
         || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
-        return;
+        return false;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
     if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing");
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (wantsScreenshot(argc, argv))
-        chooseHeadlessPlatform();
+    const bool bHeadless = wantsScreenshot(argc, argv) && chooseHeadlessPlatform();
     // The web engine shares its contexts with the widgets' own.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     DemoApplication app(argc, argv);
+    // Without a desktop theme the offscreen platform falls back to a 12-point
+    // font; the picture shows the texts as a Linux desktop draws them.
+    if (bHeadless)
+        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
     QCoreApplication::setApplicationName(QStringLiteral("zembra-demo"));
 
     QCommandLineParser parser;
