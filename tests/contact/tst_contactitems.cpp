@@ -97,6 +97,8 @@ class TestContactItems : public QObject
 private slots:
     void init();
 
+    void rowFormStyleSheets_data();
+    void rowFormStyleSheets();
     void groupRows_data();
     void groupRows();
     void otherRows_data();
@@ -119,6 +121,84 @@ void TestContactItems::init()
     KernelDriver::reset();
     Settings::instance()->resetToDefaults();
     QVERIFY(loadKernel());
+}
+
+void TestContactItems::rowFormStyleSheets_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("child");
+    QTest::addColumn<QString>("styleSheet");
+
+    const QString strCollapse
+        = QStringLiteral("image: url(:/res/content_bottom/contact/contact_collapse.png);");
+    QTest::addRow("group avatar")
+        << "GroupTreeItemWidget"
+        << "avatar"
+        << "QWidget#avatar {\n\timage: url(\":/res/avatar/avatar_group.png\");\n}";
+    QTest::addRow("group name") << "GroupTreeItemWidget"
+                                << "displayName"
+                                << "QLabel#displayName {\n\tcolor: #4C5867;\n}";
+    // The money mark until a group's decoration says otherwise.
+    QTest::addRow("group mark")
+        << "GroupTreeItemWidget"
+        << "icon"
+        << "#icon {\n\timage: url(:/res/content_bottom/conversation/icon_money.png);\n}";
+    QTest::addRow("official account avatar")
+        << "OfficialTreeItemWidget"
+        << "officialAvatar"
+        << "QWidget#officialAvatar {\n\timage: "
+           "url(\":/res/content_bottom/conversation/avatar_oa.png\");\n}";
+    QTest::addRow("official account name") << "OfficialTreeItemWidget"
+                                           << "dispalyName"
+                                           << "QLabel#dispalyName {\n\tcolor: #4C5867;\n}";
+    QTest::addRow("friend avatar")
+        << "FriendTreeItemWidget"
+        << "friendAvatar"
+        << "QWidget#friendAvatar {\n\timage: url(:/res/avatar/avatar_user_36.png);\n}";
+    QTest::addRow("friend name") << "FriendTreeItemWidget"
+                                 << "friendDisplayName"
+                                 << "QLabel#friendDisplayName {\n\tcolor: #4C5867;\n}";
+    QTest::addRow("friend group icon") << "FriendGroupTreeItemWidget"
+                                       << "expandIcon" << strCollapse;
+    QTest::addRow("friend group name") << "FriendGroupTreeItemWidget"
+                                       << "groupName"
+                                       << "QLabel#groupName {\n\tcolor: #4C5867;\n}";
+    QTest::addRow("header icon") << "ContactTopTreeItemWidget"
+                                 << "expandIcon" << strCollapse;
+    QTest::addRow("header title") << "ContactTopTreeItemWidget"
+                                  << "displayName"
+                                  << "QLabel#displayName {\n\tcolor: #4C5867;\n}";
+    QTest::addRow("header create button")
+        << "ContactTopTreeItemWidget"
+        << "btnCreateTgroup"
+        << "#btnCreateTgroup{\n\timage: url(:/res/content_bottom/contact/plus_normal.png);\n\t"
+           "border: solid;\n}\n\n#btnCreateTgroup:hover{\n\timage: "
+           "url(:/res/content_bottom/contact/plus_hover.png);\n\tborder: solid;\n}";
+}
+
+// The forms as they are made, before any row fills them.
+void TestContactItems::rowFormStyleSheets()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, child);
+    QFETCH(QString, styleSheet);
+
+    std::unique_ptr<QWidget> pForm;
+    if (form == "GroupTreeItemWidget")
+        pForm = std::make_unique<GroupTreeItemWidget>();
+    else if (form == "OfficialTreeItemWidget")
+        pForm = std::make_unique<OfficialTreeItemWidget>();
+    else if (form == "FriendTreeItemWidget")
+        pForm = std::make_unique<FriendTreeItemWidget>();
+    else if (form == "FriendGroupTreeItemWidget")
+        pForm = std::make_unique<FriendGroupTreeItemWidget>();
+    else
+        pForm = std::make_unique<ContactTopTreeItemWidget>();
+    QCOMPARE(pForm->objectName(), form);
+    QCOMPARE(pForm->windowTitle(), QStringLiteral("Form"));
+    auto *pChild = pForm->findChild<QWidget *>(child);
+    QVERIFY(pChild);
+    QCOMPARE(pChild->styleSheet(), styleSheet);
 }
 
 void TestContactItems::groupRows_data()
