@@ -1,4 +1,5 @@
 #include "contact/contactgroup.h"
+#include "contact/contactlistshadow.h"
 #include "contact/contactofficial.h"
 
 #include <QApplication>
@@ -204,6 +205,7 @@ private slots:
     void quitFromTheMenu();
     void destructionCancelsThePendingSort();
     void treeClearedUnderTheSources();
+    void listShadow();
     void sampleUserTree();
 };
 
@@ -600,6 +602,22 @@ void TestContactSources::treeClearedUnderTheSources()
         [](IMessageOARecentObserver *p) { p->OnOARecentAdd(40005, 0); });
     fixture.m_pGroups->load();
     QCOMPARE(fixture.m_pTree->getItemCount(), 0);
+}
+
+// The conversation list's strip, under the contact page's name.
+void TestContactSources::listShadow()
+{
+    QWidget list;
+    auto *pShadow = new ContactListShadow(&list);
+    QVERIFY(qobject_cast<ConversationListShadow *>(pShadow));
+    QCOMPARE(pShadow->objectName(), QStringLiteral("ContactListShadow"));
+    QCOMPARE(pShadow->windowTitle(), QStringLiteral("Form"));
+    QCOMPARE(pShadow->size(), QSize(14, 300));
+    QCOMPARE(pShadow->minimumWidth(), 14);
+    QCOMPARE(pShadow->maximumWidth(), 16);
+    QVERIFY(pShadow->testAttribute(Qt::WA_TransparentForMouseEvents));
+    auto *pStrip = pShadow->findChild<QWidget *>(QStringLiteral("shadow"));
+    QVERIFY(pStrip && pStrip->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 void TestContactSources::sampleUserTree()
