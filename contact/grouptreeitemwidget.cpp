@@ -54,8 +54,9 @@ GroupTreeItemWidget::GroupTreeItemWidget(QWidget *parent)
     m_pIcon = new QWidget(m_pIconWrapper);
     m_pIcon->setObjectName(QStringLiteral("icon"));
     m_pIcon->setFixedSize(15, 16);
-    m_pIcon->setStyleSheet(QStringLiteral(
-        "#icon {\n\timage: url(:/res/content_bottom/conversation/icon_money.png);\n}"));
+    // Its image is given when a group needs the mark (updateDecoration):
+    // an image in a style sheet is loaded as the row is polished, hidden or
+    // not, and most rows show no mark.
     pIconLayout->addWidget(m_pIcon);
     pLayout->addWidget(m_pIconWrapper);
     pLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

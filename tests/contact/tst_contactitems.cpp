@@ -138,11 +138,6 @@ void TestContactItems::rowFormStyleSheets_data()
     QTest::addRow("group name") << "GroupTreeItemWidget"
                                 << "displayName"
                                 << "QLabel#displayName {\n\tcolor: #4C5867;\n}";
-    // The money mark until a group's decoration says otherwise.
-    QTest::addRow("group mark")
-        << "GroupTreeItemWidget"
-        << "icon"
-        << "#icon {\n\timage: url(:/res/content_bottom/conversation/icon_money.png);\n}";
     QTest::addRow("official account avatar")
         << "OfficialTreeItemWidget"
         << "officialAvatar"
