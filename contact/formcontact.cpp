@@ -18,6 +18,7 @@
 #include "kernel/kernel.h"
 #include "settings/settings.h"
 #include "settings/urlentries.h"
+#include "toolkit/barerow.h"
 #include "toolkit/commondragmovebar.h"
 #include "toolkit/commontreeview.h"
 #include "toolkit/customevent.h"
@@ -32,24 +33,6 @@ enum ContactClickKind : int {
     ClickFriend = 2,
     ClickGroup = 3,
 };
-
-QVBoxLayout *vbox(QWidget *parent, const char *name)
-{
-    auto *pLayout = new QVBoxLayout(parent);
-    pLayout->setObjectName(QLatin1String(name));
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    return pLayout;
-}
-
-QHBoxLayout *hbox(QWidget *parent, const char *name)
-{
-    auto *pLayout = new QHBoxLayout(parent);
-    pLayout->setObjectName(QLatin1String(name));
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    return pLayout;
-}
 
 // The side view's address: the contact's page told that it shows beside the
 // list. A template may carry a query or a fragment of its own already, so the
@@ -141,16 +124,16 @@ void FormContact::setupUi()
         setObjectName(QStringLiteral("FormContact"));
     resize(486, 562);
     setWindowTitle(QStringLiteral("Form"));
-    QVBoxLayout *pVerticalLayout = vbox(this, "verticalLayout");
+    QVBoxLayout *pVerticalLayout = bareColumn(this, "verticalLayout");
     auto *pWidget = new QWidget(this);
     pWidget->setObjectName(QStringLiteral("widget"));
     pVerticalLayout->addWidget(pWidget);
-    m_pHorizontalLayout = hbox(pWidget, "horizontalLayout");
+    m_pHorizontalLayout = bareRow(pWidget, "horizontalLayout");
 
     m_pWidgetContent = new QWidget(pWidget);
     m_pWidgetContent->setObjectName(QStringLiteral("widgetContent"));
     m_pHorizontalLayout->addWidget(m_pWidgetContent);
-    QHBoxLayout *pContentLayout = hbox(m_pWidgetContent, "horizontalLayout_3");
+    QHBoxLayout *pContentLayout = bareRow(m_pWidgetContent, "horizontalLayout_3");
 
     m_pContactList = new QWidget(m_pWidgetContent);
     m_pContactList->setObjectName(QStringLiteral("contactList"));
@@ -165,11 +148,11 @@ void FormContact::setupUi()
     m_pChatForm = new QWidget(m_pWidgetContent);
     m_pChatForm->setObjectName(QStringLiteral("chatForm"));
     pContentLayout->addWidget(m_pChatForm);
-    m_pChatFormVLayout = vbox(m_pChatForm, "chatFormVLayout");
+    m_pChatFormVLayout = bareColumn(m_pChatForm, "chatFormVLayout");
 
     m_pWidgetNoChat = new CommonDragMoveBar(m_pChatForm);
     m_pWidgetNoChat->setObjectName(QStringLiteral("widgetNoChat"));
-    QHBoxLayout *pNoChatLayout = hbox(m_pWidgetNoChat, "horizontalLayout_2");
+    QHBoxLayout *pNoChatLayout = bareRow(m_pWidgetNoChat, "horizontalLayout_2");
     auto *pLabel = new QLabel(m_pWidgetNoChat);
     pLabel->setObjectName(QStringLiteral("label"));
     pLabel->setFixedSize(188, 122);

@@ -17,6 +17,7 @@
 #include "conversation/formmessagelist.h"
 #include "features/convenienttoast.h"
 #include "kernel/kernel.h"
+#include "toolkit/barerow.h"
 #include "toolkit/commondragmovebar.h"
 #include "toolkit/commonscrollview.h"
 #include "toolkit/commontreeview.h"
@@ -29,24 +30,6 @@ constexpr int kListPaneWidth = 240;
 constexpr int kScrollAnimationMs = 200;
 // Name, last text and time: what an elided text depends on.
 constexpr int kWidthParts = 97;
-
-QVBoxLayout *vbox(QWidget *parent, const char *name)
-{
-    auto *pLayout = new QVBoxLayout(parent);
-    pLayout->setObjectName(QLatin1String(name));
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    return pLayout;
-}
-
-QHBoxLayout *hbox(QWidget *parent, const char *name)
-{
-    auto *pLayout = new QHBoxLayout(parent);
-    pLayout->setObjectName(QLatin1String(name));
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    return pLayout;
-}
 
 quint64 chatKey(ChatFrameType type, uint id)
 {
@@ -159,11 +142,11 @@ void FormConversation::setupUi()
 {
     setObjectName(QStringLiteral("FormConversation"));
     resize(656, 537);
-    m_pHorizontalLayout = hbox(this, "horizontalLayout");
+    m_pHorizontalLayout = bareRow(this, "horizontalLayout");
 
     m_pWidgetContent = new QWidget(this);
     m_pWidgetContent->setObjectName(QStringLiteral("widgetContent"));
-    QHBoxLayout *pContentLayout = hbox(m_pWidgetContent, "horizontalLayout_3");
+    QHBoxLayout *pContentLayout = bareRow(m_pWidgetContent, "horizontalLayout_3");
     m_pHorizontalLayout->addWidget(m_pWidgetContent);
 
     m_pSplitter = new QSplitter(Qt::Horizontal, m_pWidgetContent);
@@ -178,13 +161,13 @@ void FormConversation::setupUi()
     m_pFormConversationList->setObjectName(QStringLiteral("formConversationList"));
     m_pFormConversationList->setMinimumWidth(150);
     m_pFormConversationList->setMaximumWidth(600);
-    QVBoxLayout *pListPaneLayout = vbox(m_pFormConversationList, "verticalLayout");
+    QVBoxLayout *pListPaneLayout = bareColumn(m_pFormConversationList, "verticalLayout");
     m_pConversationList = new QWidget(m_pFormConversationList);
     m_pConversationList->setObjectName(QStringLiteral("conversationList"));
     m_pConversationList->setStyleSheet(QStringLiteral(
         "QWidget#conversationList\n{\n\tbackground-color: rgba(244, 247, 252, 100%);\n}"));
     pListPaneLayout->addWidget(m_pConversationList);
-    QVBoxLayout *pConverListLayout = vbox(m_pConversationList, "layoutConverList");
+    QVBoxLayout *pConverListLayout = bareColumn(m_pConversationList, "layoutConverList");
 
     m_pTabList = new QWidget(m_pConversationList);
     m_pTabList->setObjectName(QStringLiteral("tabList"));
@@ -194,17 +177,17 @@ void FormConversation::setupUi()
 
     m_pConversationContent = new QWidget(m_pConversationList);
     m_pConversationContent->setObjectName(QStringLiteral("conversation_content"));
-    m_pConversationListLayout = vbox(m_pConversationContent, "conversation_list_layout");
+    m_pConversationListLayout = bareColumn(m_pConversationContent, "conversation_list_layout");
     pConverListLayout->addWidget(m_pConversationContent);
     m_pSplitter->addWidget(m_pFormConversationList);
 
     m_pChatForm = new QWidget(m_pSplitter);
     m_pChatForm->setObjectName(QStringLiteral("chatForm"));
-    m_pChatLayout = vbox(m_pChatForm, "verticalLayout_2");
+    m_pChatLayout = bareColumn(m_pChatForm, "verticalLayout_2");
     // The empty chat area drags the main window, as a caption would.
     m_pWidgetNoChat = new CommonDragMoveBar(m_pChatForm);
     m_pWidgetNoChat->setObjectName(QStringLiteral("widgetNoChat"));
-    QHBoxLayout *pNoChatLayout = hbox(m_pWidgetNoChat, "horizontalLayout_5");
+    QHBoxLayout *pNoChatLayout = bareRow(m_pWidgetNoChat, "horizontalLayout_5");
     m_pChatEmptyPlaceholder = new QLabel(m_pWidgetNoChat);
     m_pChatEmptyPlaceholder->setObjectName(QStringLiteral("chat_empty_placeholder"));
     m_pChatEmptyPlaceholder->setFixedSize(191, 121);

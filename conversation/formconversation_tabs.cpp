@@ -19,6 +19,7 @@
 #include "conversation/formmessagelist.h"
 #include "kernel/kernel.h"
 #include "toolkit/arrowmenu.h"
+#include "toolkit/barerow.h"
 #include "toolkit/commonscrollview.h"
 #include "toolkit/commontreeview.h"
 #include "toolkit/platformbuttonwidget.h"
@@ -67,16 +68,6 @@ QWidget *redPointArea(QWidget *parent, const char *name, const char *layoutName,
     return pArea;
 }
 
-template<class Layout> Layout *box(QWidget *parent, const char *name, int spacing = 0)
-{
-    auto *pLayout = new Layout(parent);
-    pLayout->setObjectName(QLatin1String(name));
-    if (spacing >= 0)
-        pLayout->setSpacing(spacing);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    return pLayout;
-}
-
 QLabel *mark(QWidget *parent, const char *name, const char *background)
 {
     auto *pMark = new QLabel(parent);
@@ -91,25 +82,25 @@ QLabel *mark(QWidget *parent, const char *name, const char *background)
 
 void FormConversation::setupTabHeads(QWidget *pTabList)
 {
-    auto *pTabLayout = box<QHBoxLayout>(pTabList, "horizontalLayout_2");
+    auto *pTabLayout = bareRow(pTabList, "horizontalLayout_2");
     pTabLayout->setContentsMargins(0, 16, 0, 4);
 
     // The course head: text, drop-down arrow and red point over the mark.
     auto *pCourseList = new QWidget(pTabList);
     pCourseList->setObjectName(QStringLiteral("courseList"));
-    auto *pCourseListLayout = box<QHBoxLayout>(pCourseList, "horizontalLayout_4", -1);
+    auto *pCourseListLayout = bareRow(pCourseList, "horizontalLayout_4", -1);
     auto *pCourseArea = new QWidget(pCourseList);
     pCourseArea->setObjectName(QStringLiteral("courseArea"));
-    auto *pCourseAreaLayout = box<QVBoxLayout>(pCourseArea, "verticalLayout_3");
+    auto *pCourseAreaLayout = bareColumn(pCourseArea, "verticalLayout_3");
     auto *pCurrentCourse = new QWidget(pCourseArea);
     pCurrentCourse->setObjectName(QStringLiteral("current_course"));
-    auto *pCurrentLayout = box<QVBoxLayout>(pCurrentCourse, "verticalLayout_4");
+    auto *pCurrentLayout = bareColumn(pCurrentCourse, "verticalLayout_4");
     m_pCourseTopArea = new PlatformButtonWidget(pCurrentCourse);
     m_pCourseTopArea->setObjectName(QStringLiteral("course_top_area"));
     m_pCourseTopArea->setCursor(Qt::PointingHandCursor);
     m_pCourseTopArea->setStyleSheet(
         QStringLiteral("#course_top_area {\n\tbackground: rgba(0,0,0,0);\n}"));
-    auto *pTopLayout = box<QHBoxLayout>(m_pCourseTopArea, "horizontalLayout_6", 3);
+    auto *pTopLayout = bareRow(m_pCourseTopArea, "horizontalLayout_6", 3);
     m_pCourseType = new PlatformPushButtonNormal(m_pCourseTopArea);
     m_pCourseType->setObjectName(QStringLiteral("course_type"));
     m_pCourseType->setStyleSheet(
@@ -135,16 +126,16 @@ void FormConversation::setupTabHeads(QWidget *pTabList)
     // The message head: text and red point over the mark.
     auto *pMsgList = new QWidget(pTabList);
     pMsgList->setObjectName(QStringLiteral("msgList"));
-    auto *pMsgListLayout = box<QHBoxLayout>(pMsgList, "horizontalLayout_7");
+    auto *pMsgListLayout = bareRow(pMsgList, "horizontalLayout_7");
     auto *pMsgArea = new QWidget(pMsgList);
     pMsgArea->setObjectName(QStringLiteral("msgArea"));
-    auto *pMsgAreaLayout = box<QVBoxLayout>(pMsgArea, "verticalLayout_6");
+    auto *pMsgAreaLayout = bareColumn(pMsgArea, "verticalLayout_6");
     m_pMsgTopArea = new PlatformButtonWidget(pMsgArea);
     m_pMsgTopArea->setObjectName(QStringLiteral("msg_top_area"));
     m_pMsgTopArea->setCursor(Qt::PointingHandCursor);
     m_pMsgTopArea->setStyleSheet(
         QStringLiteral("#msg_top_area {\n\tbackground: rgba(0,0,0,0);\n}"));
-    auto *pMsgTopLayout = box<QHBoxLayout>(m_pMsgTopArea, "horizontalLayout_8", 3);
+    auto *pMsgTopLayout = bareRow(m_pMsgTopArea, "horizontalLayout_8", 3);
     m_pBtnMsg = new PlatformLabelNormal(m_pMsgTopArea);
     m_pBtnMsg->setObjectName(QStringLiteral("btnMsg"));
     m_pBtnMsg->setStyleSheet(QStringLiteral("#btnMsg {\n\tcolor: #687583;\n}"));

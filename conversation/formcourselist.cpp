@@ -6,21 +6,12 @@
 #include "conversation/conversationshell.h"
 #include "conversation/formconversationitemlist.h"
 #include "conversation/formconversationtoolbar.h"
+#include "toolkit/barerow.h"
 #include "toolkit/commontreeview.h"
 #include "toolkit/platformlabel.h"
 #include "toolkit/platformpushbutton.h"
 
 namespace {
-
-QVBoxLayout *vbox(QWidget *parent, const char *name, int spacing)
-{
-    auto *pLayout = new QVBoxLayout(parent);
-    pLayout->setObjectName(QLatin1String(name));
-    if (spacing >= 0)
-        pLayout->setSpacing(spacing);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    return pLayout;
-}
 
 PlatformLabelNormal *makeLinkLabel(QWidget *parent, const char *name, const QString &text)
 {
@@ -85,7 +76,7 @@ void FormCourseList::setupUi()
     setObjectName(QStringLiteral("FormCourseList"));
     resize(303, 627);
     setWindowTitle(QStringLiteral("Form"));
-    QVBoxLayout *pLayout = vbox(this, "verticalLayout", 0);
+    QVBoxLayout *pLayout = bareColumn(this, "verticalLayout", 0);
 
     m_pToolbar = new FormConversationToolbar(this);
     m_pToolbar->setObjectName(QStringLiteral("toolbar"));
@@ -95,7 +86,7 @@ void FormCourseList::setupUi()
 
     auto *pList = new QWidget(this);
     pList->setObjectName(QStringLiteral("list"));
-    QVBoxLayout *pListLayout = vbox(pList, "layoutConverList", 0);
+    QVBoxLayout *pListLayout = bareColumn(pList, "layoutConverList", 0);
     pLayout->addWidget(pList);
 
     m_pList = new FormConversationItemList(pList);
@@ -105,7 +96,7 @@ void FormCourseList::setupUi()
     m_pWidgetEmpty = new QWidget(pList);
     m_pWidgetEmpty->setObjectName(QStringLiteral("widgetEmpty"));
     pListLayout->addWidget(m_pWidgetEmpty);
-    QVBoxLayout *pEmptyLayout = vbox(m_pWidgetEmpty, "verticalLayout_2", 0);
+    QVBoxLayout *pEmptyLayout = bareColumn(m_pWidgetEmpty, "verticalLayout_2", 0);
 
     EmptyPage all
         = makeEmptyPage("empty_all", "verticalLayout_5", 32, "all_top", "verticalLayout_4",
@@ -164,11 +155,11 @@ FormCourseList::EmptyPage FormCourseList::makeEmptyPage(const char *pageName,
     EmptyPage empty;
     empty.page = new QWidget(m_pWidgetEmpty);
     empty.page->setObjectName(QLatin1String(pageName));
-    QVBoxLayout *pLayout = vbox(empty.page, layoutName, spacing);
+    QVBoxLayout *pLayout = bareColumn(empty.page, layoutName, spacing);
 
     auto *pTop = new QWidget(empty.page);
     pTop->setObjectName(QLatin1String(topName));
-    QVBoxLayout *pTopLayout = vbox(pTop, topLayoutName, 6);
+    QVBoxLayout *pTopLayout = bareColumn(pTop, topLayoutName, 6);
     auto *pIcon = new QLabel(pTop);
     pIcon->setObjectName(QLatin1String(iconName));
     pIcon->setFixedSize(20, 20);
@@ -190,7 +181,7 @@ FormCourseList::EmptyPage FormCourseList::makeEmptyPage(const char *pageName,
     if (bottomName) {
         empty.bottom = new QWidget(empty.page);
         empty.bottom->setObjectName(QLatin1String(bottomName));
-        vbox(empty.bottom, bottomLayoutName, 0);
+        bareColumn(empty.bottom, bottomLayoutName, 0);
         pLayout->addWidget(empty.bottom);
     }
     return empty;

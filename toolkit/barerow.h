@@ -1,8 +1,10 @@
 #pragma once
 
 class QHBoxLayout;
+class QVBoxLayout;
 class QWidget;
 
-// A horizontal layout set on parent with no spacing and no margins, named as
-// the form's child tree names it: the rows of the dialog and the message box.
-QHBoxLayout *bareRow(QWidget *parent, const char *name);
+// Layouts set on parent with no margins, named as the form's child tree names
+// them; a spacing of -1 keeps the style's.
+QHBoxLayout *bareRow(QWidget *parent, const char *name, int spacing = 0);
+QVBoxLayout *bareColumn(QWidget *parent, const char *name, int spacing = 0);
