@@ -99,7 +99,9 @@ void FormContentTop::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QWidget *top = window();
     if (top && !(top->windowState() & Qt::WindowFullScreen)) {
-        if (top->windowState() == Qt::WindowMaximized)
+        // A flag among others: a window back from the taskbar is maximised and
+        // active at once.
+        if (top->windowState() & Qt::WindowMaximized)
             top->showNormal();
         else
             top->showMaximized();

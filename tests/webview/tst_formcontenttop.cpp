@@ -124,6 +124,13 @@ void TestFormContentTop::doubleClickMaximisesAndRestores_data()
     QTest::addRow("normal to maximised") << int(Qt::WindowNoState) << int(Qt::WindowMaximized);
     QTest::addRow("maximised to normal") << int(Qt::WindowMaximized) << int(Qt::WindowNoState);
     QTest::addRow("full screen stays") << int(Qt::WindowFullScreen) << int(Qt::WindowFullScreen);
+    // The state is a set of flags: a window brought back from the taskbar is
+    // maximised and active at once, and must still restore.
+    QTest::addRow("maximised and active to normal")
+        << int(Qt::WindowMaximized | Qt::WindowActive) << int(Qt::WindowNoState);
+    QTest::addRow("full screen and maximised stays")
+        << int(Qt::WindowFullScreen | Qt::WindowMaximized)
+        << int(Qt::WindowFullScreen | Qt::WindowMaximized);
 }
 
 void TestFormContentTop::doubleClickMaximisesAndRestores()
@@ -139,8 +146,10 @@ void TestFormContentTop::doubleClickMaximisesAndRestores()
     window.setWindowState(Qt::WindowStates(state));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(int(window.windowState()), state);
     QTest::mouseDClick(pTop, Qt::LeftButton, {}, QPoint(pTop->width() - 20, 10));
-    QTRY_COMPARE(int(window.windowState()), expected);
+    // Whether the window is active is the window system's business, not the bar's.
+    QTRY_COMPARE(int(window.windowState() & ~Qt::WindowActive), expected);
 }
 
 QTEST_MAIN(TestFormContentTop)
