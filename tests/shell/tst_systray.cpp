@@ -109,6 +109,24 @@ QRect placedGeometry(QSystemTrayIcon *pIcon)
     return QRect();
 }
 
+// What the notification area shows at the icon's place now. The area lays its
+// icons out again as icons come and go, those of earlier tests too, and late
+// under load: a place read once goes stale, so it is read at every look, and
+// a look during which the icon moved does not count.
+QImage shownAtIcon(QSystemTrayIcon *pIcon)
+{
+    for (int tries = 0; tries < 10; ++tries) {
+        QCoreApplication::processEvents();
+        const QRect rect = pIcon->geometry();
+        const QImage grab = QGuiApplication::primaryScreen()
+                                ->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
+                                .toImage();
+        if (pIcon->geometry() == rect)
+            return grab;
+    }
+    return QImage();
+}
+
 // How many pixels of the image lie near the colour.
 int pixelsNear(const QImage &image, QColor colour)
 {
@@ -795,14 +813,7 @@ void tst_SysTray::realTrayShowsTheStates()
     QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(rect));
     QCOMPARE(pIcon->toolTip(), QStringLiteral("DERedazi 1.0.7.3"));
 
-    // What the notification area itself shows at the icon's place.
-    auto shown = [&](QColor colour) {
-        QCoreApplication::processEvents();
-        const QImage grab = QGuiApplication::primaryScreen()
-                                ->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
-                                .toImage();
-        return pixelsNear(grab, colour) > 4;
-    };
+    auto shown = [&](QColor colour) { return pixelsNear(shownAtIcon(pIcon), colour) > 4; };
     const QColor gray(0x95, 0xA1, 0xAF);
     const QColor blue(0x2F, 0x5A, 0xFF);
     QTRY_VERIFY(shown(gray));
@@ -840,22 +851,24 @@ void tst_SysTray::realTrayHoverPlacesThePopupBesideTheIcon()
     pHelper->addUnread(MessageTypeTgroupNotify, kNotifyChatId, 1, kGroup);
     QSystemTrayIcon *pIcon = win32::notifyIconOf(m_pTray->messageWindow(), 100);
     QVERIFY(pIcon);
-    const QRect rect = placedGeometry(pIcon);
+    QVERIFY(!placedGeometry(pIcon).isEmpty());
 
     // Resting the pointer on the icon: the layer notices it, the tray shows
-    // the list beside the cursor.
+    // the list beside the cursor. Aimed at the icon's place at every try, as
+    // the notification area may still move it (see shownAtIcon).
     FormTrayMessagebox *pPopup = m_pTray->popup();
-    QCursor::setPos(rect.center());
-    QTRY_VERIFY(pPopup->isVisible());
+    QTRY_VERIFY((QCursor::setPos(pIcon->geometry().center()), pPopup->isVisible()));
+    const QRect rect = pIcon->geometry();
+    const QPoint cursor = QCursor::pos();
     QCOMPARE(m_pTray->iconRect(), rect);
     QCOMPARE(pPopup->treeView()->getItemCount(), 5);
     QCOMPARE(pPopup->height(), 5 * 36 + 83);
-    const QRect screen = QGuiApplication::screenAt(rect.center())->geometry();
-    QCOMPARE(pPopup->pos(),
-        FormTrayMessagebox::popupPosition(rect.center(), 279, pPopup->height(), screen));
+    const QRect screen = QGuiApplication::screenAt(cursor)->geometry();
+    QCOMPARE(
+        pPopup->pos(), FormTrayMessagebox::popupPosition(cursor, 279, pPopup->height(), screen));
     QVERIFY(screen.contains(pPopup->geometry()));
     // The visible panel, inside the 20-pixel shadow, lies beside the cursor.
-    QVERIFY(!pPopup->geometry().adjusted(20, 20, -20, -20).contains(rect.center()));
+    QVERIFY(!pPopup->geometry().adjusted(20, 20, -20, -20).contains(cursor));
     QTest::qWait(300);
     QCoreApplication::processEvents();
     const QString shot = QDir(qEnvironmentVariable("ZEMBRA_SHOT_DIR", QDir::tempPath()))
