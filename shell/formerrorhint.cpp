@@ -1,6 +1,5 @@
 #include "shell/formerrorhint.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,11 +23,6 @@ constexpr int kNetworkStateGood = 4;
 constexpr int kReconnectReason = 1;
 // The kernel's kind of the class channel's media.
 constexpr int kAvKindClass = 2;
-
-QString translate(const char *text)
-{
-    return QCoreApplication::translate("FormErrorHint", text);
-}
 
 qint64 monotonicNow()
 {
@@ -63,7 +57,7 @@ FormErrorHint::FormErrorHint(QWidget *parent)
     setObjectName(QStringLiteral("FormErrorHint"));
     resize(610, 70);
     setMinimumSize(100, 64);
-    setWindowTitle(translate("Form"));
+    setWindowTitle(tr("Form"));
     setStyleSheet(QString());
 
     auto *pLayout = new QHBoxLayout(this);
@@ -110,7 +104,7 @@ FormErrorHint::FormErrorHint(QWidget *parent)
     m_pLabelOffline = new PlatformLabelBig(pText);
     m_pLabelOffline->setObjectName(QStringLiteral("labelOffine"));
     m_pLabelOffline->setStyleSheet(QStringLiteral("color:rgb(188, 118, 59)"));
-    m_pLabelOffline->setText(translate("当前网络不可用，请检查您的网络设置"));
+    m_pLabelOffline->setText(tr("当前网络不可用，请检查您的网络设置"));
     pTextLayout->addWidget(m_pLabelOffline);
 
     m_pLabelRetry = new PlatformLabelBig(pText);
@@ -118,13 +112,13 @@ FormErrorHint::FormErrorHint(QWidget *parent)
     m_pLabelRetry->setStyleSheet(QStringLiteral(
         "QLabel#labelRetry {\ncolor: rgb(104, 117, 131);\n}\nQLabel#labelRetry:hover {\n"
         "color: rgb(47, 55, 66);\n}"));
-    m_pLabelRetry->setText(translate("点击重试"));
+    m_pLabelRetry->setText(tr("点击重试"));
     pTextLayout->addWidget(m_pLabelRetry);
 
     m_pLabelReconnecting = new PlatformLabelBig(pText);
     m_pLabelReconnecting->setObjectName(QStringLiteral("labelReconnecting"));
     m_pLabelReconnecting->setStyleSheet(QStringLiteral("color:rgb(188, 118, 59)"));
-    m_pLabelReconnecting->setText(translate("检测到网络异常，正在尝试恢复..."));
+    m_pLabelReconnecting->setText(tr("检测到网络异常，正在尝试恢复..."));
     pTextLayout->addWidget(m_pLabelReconnecting);
 
     pColumn->addWidget(pText);

@@ -1,6 +1,5 @@
 #include "shell/formtraymessagebox.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QScreen>
@@ -23,11 +22,6 @@ namespace {
 // Header, ignore link and the shadow's inner margins around the rows.
 constexpr int kFrameHeight = 83;
 constexpr unsigned kNoticeTotalEnough = 99;
-
-QString translate(const char *text)
-{
-    return QCoreApplication::translate("FormTrayMessagebox", text);
-}
 
 bool isSenderKind(MessageType eType)
 {
@@ -62,7 +56,7 @@ FormTrayMessagebox::FormTrayMessagebox(QWidget *parent)
     resize(280, 245);
     setMinimumSize(280, 0);
     setMaximumSize(280, 16777215);
-    setWindowTitle(translate("Form"));
+    setWindowTitle(tr("Form"));
 
     auto *pLayout = new QVBoxLayout(this);
     pLayout->setObjectName(QStringLiteral("verticalLayout"));
@@ -92,7 +86,7 @@ FormTrayMessagebox::FormTrayMessagebox(QWidget *parent)
     auto *pTitle = new PlatformLabelNormal(pHeader);
     pTitle->setObjectName(QStringLiteral("label_2"));
     pTitle->setStyleSheet(QStringLiteral("QLabel#label_2 {\ncolor: rgb(102, 102, 102);\n}"));
-    pTitle->setText(translate("未读消息"));
+    pTitle->setText(tr("未读消息"));
     pHeaderLayout->addWidget(pTitle);
     pShadowLayout->addWidget(pHeader);
 
@@ -110,7 +104,7 @@ FormTrayMessagebox::FormTrayMessagebox(QWidget *parent)
     m_pIgnore->setStyleSheet(QStringLiteral(
         "QLabel#label {\ncolor: rgb(0, 120, 216);\n}\nQLabel#label:hover {\ncolor: rgb(0, "
         "142, 255);\n}"));
-    m_pIgnore->setText(translate("忽略全部"));
+    m_pIgnore->setText(tr("忽略全部"));
     pShadowLayout->addWidget(m_pIgnore);
 
     // The list is emptied and filled at every showing: the view's pooled row

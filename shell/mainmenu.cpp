@@ -82,30 +82,31 @@ QVector<MainMenu::Item> MainMenu::signedInItems(
     bool forAppStore, bool forAppStoreStatic, bool hideOpenMainPanel)
 {
     QVector<Item> items;
-    items.append({EntryCheckAssist, "Check Assist", 0});
-    items.append({EntrySetting, "setting", 0});
+    items.append({EntryCheckAssist, QT_TR_NOOP("Check Assist"), 0});
+    items.append({EntrySetting, QT_TR_NOOP("setting"), 0});
     if (!forAppStore)
-        items.append({EntryAccountSecurity, "Account Security", 0});
+        items.append({EntryAccountSecurity, QT_TR_NOOP("Account Security"), 0});
     if (!forAppStoreStatic)
-        items.append({EntryUpdate, "update", 0});
+        items.append({EntryUpdate, QT_TR_NOOP("update"), 0});
     if (!forAppStore) {
-        items.append({EntryHelp, "help", 0});
-        items.append({EntryHelpCenter, "help_center", EntryHelp});
-        items.append({EntryHelpAbout, "help_about", EntryHelp});
+        items.append({EntryHelp, QT_TR_NOOP("help"), 0});
+        items.append({EntryHelpCenter, QT_TR_NOOP("help_center"), EntryHelp});
+        items.append({EntryHelpAbout, QT_TR_NOOP("help_about"), EntryHelp});
     } else {
-        items.append({EntryHelpAbout, "help_about", 0});
+        items.append({EntryHelpAbout, QT_TR_NOOP("help_about"), 0});
     }
     if (!hideOpenMainPanel)
-        items.append({EntryOpenMainPanel, "open main panel", 0});
-    items.append({EntryChangeCompany, "change company", 0});
-    items.append({EntryChangeAccount, "change account", 0});
-    items.append({EntryQuit, "quit", 0});
+        items.append({EntryOpenMainPanel, QT_TR_NOOP("open main panel"), 0});
+    items.append({EntryChangeCompany, QT_TR_NOOP("change company"), 0});
+    items.append({EntryChangeAccount, QT_TR_NOOP("change account"), 0});
+    items.append({EntryQuit, QT_TR_NOOP("quit"), 0});
     return items;
 }
 
 QVector<MainMenu::Item> MainMenu::signedOutItems()
 {
-    return {{EntryShowLoginPanel, "Show Login panel", 0}, {EntrySignedOutQuit, "quit", 0}};
+    return {{EntryShowLoginPanel, QT_TR_NOOP("Show Login panel"), 0},
+        {EntrySignedOutQuit, QT_TR_NOOP("quit"), 0}};
 }
 
 int MainMenu::buildMenu(int &nStoredId, QWidget *parent, bool arrowFlag, const QVector<Item> &items)

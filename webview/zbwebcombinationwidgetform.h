@@ -127,11 +127,10 @@ public:
 
     void retranslateUi(QWidget *form)
     {
-        const char *context = "ZBWebCombinationWidget";
-        form->setWindowTitle(QCoreApplication::translate(context, "Form"));
-        label_5->setText(QCoreApplication::translate(context, "加载中..."));
-        label_4->setText(QCoreApplication::translate(context, "加载失败，"));
-        refreshPage->setText(QCoreApplication::translate(context, "刷新重试"));
+        form->setWindowTitle(QCoreApplication::translate("ZBWebCombinationWidget", "Form"));
+        label_5->setText(QCoreApplication::translate("ZBWebCombinationWidget", "加载中..."));
+        label_4->setText(QCoreApplication::translate("ZBWebCombinationWidget", "加载失败，"));
+        refreshPage->setText(QCoreApplication::translate("ZBWebCombinationWidget", "刷新重试"));
     }
 
 private:
