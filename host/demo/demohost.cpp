@@ -54,7 +54,7 @@ MessageStream *DemoHost::stream() const
     return m_pStream;
 }
 
-bool DemoHost::start(const QString &strDataFile, QString *pError)
+bool DemoHost::start(const QString &strDataFile, QLocale::Language language, QString *pError)
 {
     const QString strPath = strDataFile.isEmpty() ? kz::KernelDriver::samplePath() : strDataFile;
     QFile file(strPath);
@@ -65,6 +65,10 @@ bool DemoHost::start(const QString &strDataFile, QString *pError)
     m_userData = QJsonDocument::fromJson(file.readAll()).object();
     if (!kz::KernelDriver::loadJsonFile(strPath, pError))
         return false;
+    // The host's choice, whatever language the user's data was saved in: the
+    // pages ask for it ("getLanguage") and the kernel's web information
+    // carries it.
+    kz::KernelDriver::setAppLanguage(language);
     // The kernel knows today's time from its server.
     kz::KernelDriver::setServerTime(unsigned(QDateTime::currentSecsSinceEpoch()));
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QJsonObject>
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 
@@ -26,9 +27,10 @@ public:
     // tray, facade.
     ~DemoHost() override;
 
-    // Loads the user (the kernel stand-in's sample without a file), signs in
-    // and shows the client. False, with *pError, when the data cannot be read.
-    bool start(const QString &strDataFile, QString *pError);
+    // Loads the user (the kernel stand-in's sample without a file), tells the
+    // kernel the client's language, signs in and shows the client. False,
+    // with *pError, when the data cannot be read.
+    bool start(const QString &strDataFile, QLocale::Language language, QString *pError);
 
     IM *im() const;
     MessageStream *stream() const;

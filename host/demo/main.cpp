@@ -1,14 +1,19 @@
 // The demo host: the Zembra IM client on the kernel stand-in's sample user,
 // with a scripted stream of incoming messages.
 //
-//   zembra-demo [--data FILE] [--screenshot FILE]
+//   zembra-demo [--data FILE] [--lang zh_CN|en] [--screenshot FILE [--texts FILE]]
 //
 // --data loads another user (the JSON format of kz::KernelDriver).
+// --lang shows the client in Simplified Chinese or English; without it the
+// system's language decides (Chinese for any Chinese locale, else English).
 // --screenshot renders the main window after start-up to a PNG and exits; it
-// needs no display (without one the window is drawn offscreen).
+// needs no display (without one the window is drawn offscreen). --texts also
+// writes the texts of the shown windows at that moment to a JSON file.
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFont>
+#include <QJsonDocument>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -17,8 +22,10 @@
 #include <cstring>
 
 #include "demohost.h"
+#include "hostlanguage.h"
 #include "messagestream.h"
 #include "shell/im.h"
+#include "showntexts.h"
 
 namespace {
 
@@ -37,6 +44,13 @@ bool wantsScreenshot(int argc, char **argv)
             return true;
     }
     return false;
+}
+
+bool writeShownTexts(const QString &strFile)
+{
+    QFile file(strFile);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(QJsonDocument(shownTexts()).toJson()) >= 0 && file.flush();
 }
 
 // A picture needs no display: without one (and no platform chosen), the
@@ -77,17 +91,38 @@ int main(int argc, char **argv)
     const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
         QStringLiteral("Renders the main window after start-up to the PNG FILE and exits."),
         QStringLiteral("FILE"));
+    const QCommandLineOption langOption(QStringLiteral("lang"),
+        QStringLiteral("Shows the client in LANGUAGE: zh_CN or en (default: the system's)."),
+        QStringLiteral("LANGUAGE"));
+    const QCommandLineOption textsOption(QStringLiteral("texts"),
+        QStringLiteral("With --screenshot, also writes the shown windows' texts to the JSON FILE."),
+        QStringLiteral("FILE"));
     parser.addOption(dataOption);
+    parser.addOption(langOption);
     parser.addOption(screenshotOption);
+    parser.addOption(textsOption);
     parser.process(app);
     const QString strScreenshot = parser.value(screenshotOption);
+    const QString strTexts = parser.value(textsOption);
+    if (!strTexts.isEmpty() && strScreenshot.isEmpty()) {
+        std::fprintf(stderr, "zembra-demo: --texts needs --screenshot\n");
+        return 1;
+    }
+
+    // The translations stand before the library makes its first text.
+    QString strError;
+    const QString strLanguage = HostLanguage::choose(parser.value(langOption), &strError);
+    if (strLanguage.isEmpty() || !HostLanguage::install(&app, strLanguage, &strError)) {
+        std::fprintf(stderr, "zembra-demo: %s\n", qUtf8Printable(strError));
+        return 1;
+    }
 
     int result = 0;
     {
         DemoHost host;
         app.setHost(&host);
-        QString strError;
-        if (!host.start(parser.value(dataOption), &strError)) {
+        if (!host.start(
+                parser.value(dataOption), HostLanguage::localeLanguage(strLanguage), &strError)) {
             std::fprintf(stderr, "zembra-demo: %s\n", qUtf8Printable(strError));
             return 1;
         }
@@ -102,13 +137,17 @@ int main(int argc, char **argv)
             host.stream()->playOpeningNow();
             if (QWidget *pFrame = host.im()->getMainForm())
                 pFrame->window()->resize(kDesignedWidth, kDesignedHeight);
-            QTimer::singleShot(kSettleMs, &host, [&host, &strScreenshot] {
+            QTimer::singleShot(kSettleMs, &host, [&host, &strScreenshot, &strTexts] {
                 QWidget *pFrame = host.im()->getMainForm();
                 const bool bSaved = pFrame && pFrame->window()->grab().save(strScreenshot, "PNG");
                 if (!bSaved)
                     std::fprintf(
                         stderr, "zembra-demo: cannot write %s\n", qUtf8Printable(strScreenshot));
-                QCoreApplication::exit(bSaved ? 0 : 1);
+                const bool bTexts = strTexts.isEmpty() || writeShownTexts(strTexts);
+                if (!bTexts)
+                    std::fprintf(
+                        stderr, "zembra-demo: cannot write %s\n", qUtf8Printable(strTexts));
+                QCoreApplication::exit(bSaved && bTexts ? 0 : 1);
             });
             result = app.exec();
         }

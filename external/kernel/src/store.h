@@ -33,7 +33,7 @@ struct StoreData
     QMap<QByteArray, QByteArray> cookies;
     bool bMessageSoundBlocked = false;
     Ref<FileBaseSettingObject> fileBaseSetting;
-    QLocale::Language language = QLocale::AnyLanguage; // Any: the system's
+    QLocale::Language language = QLocale::AnyLanguage; // Any: the default locale's
     QString strAvatarFolder;
     QStringList clientPageUrls;
     bool bAvatarHotSpot = false;

@@ -77,8 +77,9 @@ namespace Misc {
 
 QLocale::Language getAppLanguage()
 {
+    // Unset, the application's own: a host makes its language the default locale.
     const QLocale::Language language = KernelStore::instance().data().language;
-    return language == QLocale::AnyLanguage ? QLocale::system().language() : language;
+    return language == QLocale::AnyLanguage ? QLocale().language() : language;
 }
 
 } // namespace Misc
