@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QJsonObject>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTextDocument>
 #include <QWidget>
+
+#include "kernel/utilmiscapp.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ void addWidget(QJsonArray &texts, const QWidget *pWidget)
 
 } // namespace
 
-QJsonArray shownTexts()
+QJsonObject shownTexts()
 {
     QJsonArray texts;
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -75,5 +77,7 @@ QJsonArray shownTexts()
                 addWidget(texts, pChild);
         }
     }
-    return texts;
+    return QJsonObject {
+        {QStringLiteral("appLanguage"), QLocale::languageToString(Util::Misc::getAppLanguage())},
+        {QStringLiteral("texts"), texts}};
 }

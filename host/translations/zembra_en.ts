@@ -5,7 +5,7 @@
     <name>ArrowMenuItemWiget</name>
     <message>
         <source>MenuItemText</source>
-        <translation>MenuItemText</translation>
+        <translation>Menu item</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>ArrowMenuItemWiget</name>
     <message>
         <source>MenuItemText</source>
-        <translation>MenuItemText</translation>
+        <translation>菜单项</translation>
     </message>
 </context>
 <context>
