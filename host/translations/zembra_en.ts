@@ -391,6 +391,17 @@
     </message>
 </context>
 <context>
+    <name>FormLiveBoardcast</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>The group has been banned for living because of violarions</source>
+        <translation>This group has been banned from live broadcasting for violating the rules.</translation>
+    </message>
+</context>
+<context>
     <name>FormMain</name>
     <message>
         <source>Form</source>

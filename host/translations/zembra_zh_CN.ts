@@ -391,6 +391,17 @@
     </message>
 </context>
 <context>
+    <name>FormLiveBoardcast</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>The group has been banned for living because of violarions</source>
+        <translation>该群组因违规已被禁止直播。</translation>
+    </message>
+</context>
+<context>
     <name>FormMain</name>
     <message>
         <source>Form</source>
