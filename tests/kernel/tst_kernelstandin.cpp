@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "kernel/kerneldriver.h"
+#include "kernel/utilmiscapp.h"
 
 using kz::KernelDriver;
 using kz::KernelService;
@@ -355,6 +356,22 @@ private slots:
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
         QVERIFY(strCache.startsWith(
             QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)));
+    }
+
+    // The application's language, as its host set the default locale, until
+    // the user's data or the driver names one.
+    void appLanguage()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+        QCOMPARE(Util::Misc::getAppLanguage(), QLocale::Chinese);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(Util::Misc::getAppLanguage(), QLocale::English);
+        QVERIFY(KernelDriver::loadJson("{\"self\": {\"id\": 1}, \"language\": \"zh_CN\"}"));
+        QCOMPARE(Util::Misc::getAppLanguage(), QLocale::Chinese);
+        KernelDriver::setAppLanguage(QLocale::English);
+        QCOMPARE(Util::Misc::getAppLanguage(), QLocale::English);
+        QLocale::setDefault(before);
     }
 };
 
