@@ -88,4 +88,19 @@ bool invokeAndSync(QWebEnginePage *page, const QString &name, const QString &par
     return false;
 }
 
+bool waitForFirstPaint(QWebEnginePage *page, int timeoutMs)
+{
+    const QString painted
+        = QStringLiteral("performance.getEntriesByType('paint').some(function(e) {"
+                         "  return e.name == 'first-contentful-paint'; })");
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        if (evalJs(page, painted).toBool())
+            return true;
+        QTest::qWait(20);
+    }
+    return false;
+}
+
 } // namespace WebTest

@@ -32,4 +32,10 @@ QByteArray recordingPage(const QByteArray &body = QByteArray());
 bool invokeAndSync(QWebEnginePage *page, const QString &name, const QString &params,
     const QString &id, int timeoutMs = 10000);
 
+// Waits until the page's current document has painted its first content: the
+// engine drops every input event, moves included, that comes before it, and
+// after a reload the old document stays on screen a while after the new one's
+// scripts have run.
+bool waitForFirstPaint(QWebEnginePage *page, int timeoutMs = 10000);
+
 } // namespace WebTest

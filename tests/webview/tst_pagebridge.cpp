@@ -292,6 +292,7 @@ void tst_PageBridge::appSchemeLinkIsCaughtWithoutNavigation()
                                 .toList();
     QCOMPARE(at.size(), 2);
     const QPoint point(at.at(0).toInt(), at.at(1).toInt());
+    QVERIFY(WebTest::waitForFirstPaint(page()));
     // Clicked twice: the password report must still come once per focus.
     for (int i = 0; i < 2; ++i) {
         QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, point);

@@ -160,13 +160,7 @@ void tst_PageGate::load(const QString &url)
 
 void tst_PageGate::click(const QPoint &at)
 {
-    // The engine drops every input event, moves included, that comes before
-    // the document's first paint; after a reload the old document stays on
-    // screen a while after the new one's scripts have run.
-    QTRY_VERIFY_WITH_TIMEOUT(js("performance.getEntriesByType('paint').some(function(e) {"
-                                "  return e.name == 'first-contentful-paint'; })")
-                                 .toBool(),
-        10000);
+    QVERIFY(WebTest::waitForFirstPaint(view()->page()));
     QTest::mouseClick(view()->focusProxy(), Qt::LeftButton, {}, at);
 }
 
