@@ -23,6 +23,7 @@ private slots:
     void handlesAreReused();
     void noTrayRefusesTheAdd();
     void versionProbe();
+    void handlesOutliveStaticObjects();
 };
 
 void tst_NotifyIcon::textField_data()
@@ -127,5 +128,66 @@ void tst_NotifyIcon::versionProbe()
     QVERIFY(dllGetVersion("shell32.dll", nullptr) < 0);
 }
 
-QTEST_MAIN(tst_NotifyIcon)
+namespace {
+
+// A static object of the caller's, made before the first icon, that gives its
+// icon back at the end of the process: a tray helper does this.
+struct IconKeeper
+{
+    IconHandle icon = kNoIcon;
+    WindowHandle window = nullptr;
+    ~IconKeeper()
+    {
+        destroyIcon(icon);
+        NotifyIconData data;
+        data.cbSize = NotifyIconDataSizeFull;
+        data.hWnd = window;
+        data.uID = 1;
+        shellNotifyIcon(NimDelete, &data);
+    }
+};
+
+// The child of handlesOutliveStaticObjects: icons in use when the process
+// exits with the application object still standing, as a host's exit() does.
+[[noreturn]] void exitHoldingIcons(int argc, char **argv)
+{
+    static IconKeeper keeper;
+    // Left standing, as exit() leaves it.
+    static QApplication *const app = new QApplication(argc, argv);
+    Q_UNUSED(app)
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::red);
+    keeper.icon = createIcon(pixmap);
+    keeper.window = new QLabel;
+    NotifyIconData data;
+    data.cbSize = NotifyIconDataSizeFull;
+    data.hWnd = keeper.window;
+    data.uID = 1;
+    data.hIcon = keeper.icon;
+    shellNotifyIcon(NimAdd, &data);
+    std::exit(keeper.icon == kNoIcon ? 2 : 0);
+}
+
+} // namespace
+
+void tst_NotifyIcon::handlesOutliveStaticObjects()
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZEMBRA_EXIT_HOLDING_ICONS"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet("ZEMBRA_EXIT_HOLDING_ICONS"))
+        exitHoldingIcons(argc, argv);
+    QApplication app(argc, argv);
+    tst_NotifyIcon test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_notifyicon.moc"

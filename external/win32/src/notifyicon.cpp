@@ -41,11 +41,13 @@ const QIcon &emptyIcon()
 }
 
 // Handles are slot numbers plus one; a freed slot is taken again first, as
-// the window system reuses the values of destroyed icons.
+// the window system reuses the values of destroyed icons. Never destroyed:
+// static objects of the caller's give their icons back at the end of the
+// process, after statics made later than theirs are gone.
 QVector<QIcon> &iconTable()
 {
-    static QVector<QIcon> table;
-    return table;
+    static auto *table = new QVector<QIcon>;
+    return *table;
 }
 
 struct NotifyIcon
@@ -65,10 +67,11 @@ struct NotifyIcon
 class NotifyIconRegistry : public QObject
 {
 public:
+    // Never destroyed, as the icon table.
     static NotifyIconRegistry &instance()
     {
-        static NotifyIconRegistry registry;
-        return registry;
+        static auto *registry = new NotifyIconRegistry;
+        return *registry;
     }
 
     NotifyIcon *find(WindowHandle window, unsigned id) const
