@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QProcess>
 #include <QSize>
 #include <QUrl>
 #include <QUuid>
@@ -29,6 +28,7 @@
 #include "toolkit/formcommondialog.h"
 #include "webview/clientversion.h"
 #include "webview/zbwebcombinationwidget.h"
+#include "win32/process.h"
 
 IM *IM::m_pInstance = nullptr;
 
@@ -152,7 +152,7 @@ void IM::startScreenInfoProgram(QWidget *pFrame)
     info.reserved = 0;
     pMemory->writeScreenInfo(info);
     // Not checked: without the program the main window works all the same.
-    QProcess::startDetached(
+    win32::startDetachedProcess(
         QCoreApplication::applicationDirPath() + QLatin1String(kScreenInfoProgram),
         {QLatin1String(kScreenInfoArgument), pMemory->getScreenMemID()});
 }
