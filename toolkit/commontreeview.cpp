@@ -425,6 +425,18 @@ void CommonTreeView::updateVisibleItems()
                 item->setItemVisible(false);
         }
     }
+    // A view put away inside its window (on a page behind another, or
+    // hidden itself) knows its visible rows but makes them no widgets: making
+    // and polishing row widgets is most of what a list costs, and a list
+    // loaded behind another page would pay it at the client's start for rows
+    // nobody sees. The rows get their widgets, at the places of that moment,
+    // when the view is shown.
+    m_bWidgetsPending = isPutAway();
+    if (m_bWidgetsPending) {
+        m_bShifted = false;
+        placeSelectionLayer();
+        return;
+    }
     QVector<QRect> rects;
     rects.reserve(m_vecVisible.size());
     for (CommonTreeViewItem *item : qAsConst(m_vecVisible))
@@ -607,10 +619,22 @@ void CommonTreeView::resizeEvent(QResizeEvent *event)
         requestIncrementalRelayout(false);
 }
 
+bool CommonTreeView::isPutAway() const
+{
+    for (const QWidget *widget = this; widget && !widget->isWindow();
+         widget = widget->parentWidget()) {
+        if (widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            return true;
+    }
+    return false;
+}
+
 void CommonTreeView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_input.setFilterInstalled(true);
+    if (m_bWidgetsPending)
+        updateVisibleItems();
 }
 
 void CommonTreeView::hideEvent(QHideEvent *event)

@@ -112,6 +112,9 @@ private:
     void relayout();
     void relayoutNow();
     void updateVisibleItems();
+    // Hidden on purpose below its window: itself or a widget between it and
+    // the window was hidden (a page behind another in a stack).
+    bool isPutAway() const;
     void placeSelectionLayer();
     int scrollRangeMax() const;
     // Moves the shown rows and their pixels by delta; false when the view
@@ -143,6 +146,9 @@ private:
     bool m_bFullRelayout = true;
     // The last visible-set update moved the rows with their pixels.
     bool m_bShifted = false;
+    // Rows entered the visible set while the view was not shown and wait
+    // for their widgets.
+    bool m_bWidgetsPending = false;
     int m_nContentHeight = 0;
     int m_nScrollPos = 0;
     bool m_bBarRequired = false;

@@ -2,6 +2,7 @@
 
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QStackedWidget>
 
 #include "toolkit/commonscrollbar.h"
 #include "toolkit/commontreeview.h"
@@ -155,6 +156,7 @@ private slots:
     void oneRowsSortAsksNoOtherRow();
     void oneRowsNewSizeMovesTheRowsBelow();
     void scrolledPixelsMatchAFullPaint();
+    void viewBehindAnotherPageMakesRowWidgetsWhenShown();
 
     void cleanup() { QCOMPARE(deadCalls(), 0); }
 };
@@ -783,6 +785,53 @@ void tst_CommonTreeView::scrolledPixelsMatchAFullPaint()
         QCOMPARE(shown.size(), painted.size());
         QVERIFY2(shown == painted, qPrintable(QStringLiteral("at %1").arg(to)));
     }
+}
+
+void tst_CommonTreeView::viewBehindAnotherPageMakesRowWidgetsWhenShown()
+{
+    // Declared before the rig: the view leaves the stack before it goes.
+    QStackedWidget pages;
+    pages.resize(300, 300);
+    auto *front = new QWidget;
+    pages.addWidget(front);
+    Rig rig;
+    pages.addWidget(&rig.view);
+
+    // Not yet shown, but not put away either: the rows have their widgets.
+    Rig alone;
+    const int beforeAlone = TestItem::createdWidgets();
+    alone.fill(50);
+    QCOMPARE(TestItem::createdWidgets() - beforeAlone, 14);
+
+    // Behind the front page: rows 0 to 13 (300 px shown and 100 below) are
+    // known, and make their widgets when the page comes forward.
+    const int createdBefore = TestItem::createdWidgets();
+    rig.fill(50);
+    QCOMPARE(rig.view.getVisibleItems().size(), 14);
+    QCOMPARE(TestItem::createdWidgets(), createdBefore);
+    pages.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pages));
+    QCOMPARE(TestItem::createdWidgets(), createdBefore);
+    pages.setCurrentWidget(&rig.view);
+    QCOMPARE(TestItem::createdWidgets() - createdBefore, 14);
+    CommonTreeViewItem *first = rig.view.getFirstChildItem(CommonTreeViewItem::kRootHandle);
+    QVERIFY(first->getItemWidget() && first->getItemWidget()->isVisible());
+    QCOMPARE(first->getItemWidget()->geometry(), QRect(0, 0, 300, 30));
+
+    // Put away again: the rows keep their widgets, and what changes meanwhile
+    // is placed when the view is back.
+    pages.setCurrentWidget(front);
+    auto *top = new TestItem(QStringLiteral("top"), 30);
+    rig.view.insertItem(
+        CommonTreeViewItem::kRootHandle, top, CommonTreeViewItem::kFirstHandle, true);
+    rig.view.requestRelayout(true);
+    QCOMPARE(TestItem::createdWidgets() - createdBefore, 14);
+    QVERIFY(!top->getItemWidget());
+    pages.setCurrentWidget(&rig.view);
+    QVERIFY(top->getItemWidget() && top->getItemWidget()->isVisible());
+    QCOMPARE(top->getItemWidget()->geometry(), QRect(0, 0, 300, 30));
+    QCOMPARE(first->getItemWidget()->geometry(), QRect(0, 30, 300, 30));
+    QCOMPARE(rig.view.getVisibleItems().size(), 14);
 }
 
 QTEST_MAIN(tst_CommonTreeView)
