@@ -386,7 +386,10 @@ void MessageRouter::OnTgroupVerifyResponse(unsigned uGroupId, unsigned uResult, 
 
 void MessageRouter::dropTgroupEntries(unsigned uGroupId)
 {
+    // The group's messages, then the verification notices about it: a group
+    // that is gone leaves nothing in the tray to open.
     SysTrayHelper::getInstance()->removeUnread(MessageTypeTgroup, uGroupId);
+    SysTrayHelper::getInstance()->removeUnread(MessageTypeTgroupNotify, uGroupId);
 }
 
 void MessageRouter::OnTgroupMemberShip4(unsigned uGroupId, unsigned short usResult)

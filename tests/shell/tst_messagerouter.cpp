@@ -667,6 +667,11 @@ private slots:
         QFETCH(QString, event);
         QFETCH(bool, dropped);
         MainFormFixture main;
+        // Each group has its messages and a verification notice in the tray;
+        // the notices are stored under 9527 with their group beside.
+        SysTrayHelper::getInstance()->addUnread(
+            MessageTypeTgroupNotify, kNotifyChatId, 1, kNoDisturb);
+        SysTrayHelper::getInstance()->addUnread(MessageTypeTgroupNotify, kNotifyChatId, 1, kGroup);
         SysTrayHelper::getInstance()->addUnread(MessageTypeTgroup, kNoDisturb, 1);
         SysTrayHelper::getInstance()->addUnread(MessageTypeTgroup, kGroup, 2);
         const unsigned uMember = event.endsWith(QLatin1String("me")) ? kMe : kBuddy;
@@ -694,10 +699,14 @@ private slots:
                 [&](IMessageTgroupMemberShipObserver *p) {
                     p->OnTgroupMemberShip11(kGroup, kBuddy, uMember, 0, 0, 1, "", "", 0, true);
                 });
-        QStringList tray {
-            QStringLiteral("6:%1").arg(kGroup), QStringLiteral("6:%1").arg(kNoDisturb)};
-        if (dropped)
+        QStringList tray {QStringLiteral("6:%1").arg(kGroup),
+            QStringLiteral("6:%1").arg(kNoDisturb), QStringLiteral("7:9527:%1").arg(kGroup),
+            QStringLiteral("7:9527:%1").arg(kNoDisturb)};
+        if (dropped) {
+            // The group's messages and its notices go together.
+            tray.removeAt(2);
             tray.removeFirst();
+        }
         QCOMPARE(MainFormFixture::trayEntries(), tray);
     }
 
