@@ -1,10 +1,12 @@
 #include "webview/newwindowpage.h"
 
 #include "webview/navigationwatcher.h"
+#include "webview/zbwebenginepage.h"
 
 NewWindowPage::NewWindowPage(QWebEngineProfile *profile, QObject *parent)
     : QWebEnginePage(profile, parent)
 {
+    ZBWebEnginePage::keepUnknownSchemesIn(this);
 }
 
 NewWindowPage::~NewWindowPage() = default;

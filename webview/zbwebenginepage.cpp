@@ -1,6 +1,7 @@
 #include "webview/zbwebenginepage.h"
 
 #include <QMessageBox>
+#include <QWebEngineSettings>
 
 #include "webview/navigationwatcher.h"
 
@@ -11,6 +12,7 @@ ZBWebEnginePage::ZBWebEnginePage(QWebEngineProfile *profile, QObject *parent)
     connect(m_pWatcher, &NavigationWatcher::mainFrameRequest, this,
         &ZBWebEnginePage::onMainFrameRequest);
     setUrlRequestInterceptor(m_pWatcher);
+    keepUnknownSchemesIn(this);
     // A navigation to another document is on its way from its request on,
     // until the main frame comes to a document (mainFrameDocumentCreated) or
     // the navigation ends without one (it fails or turns into a download) or
@@ -30,6 +32,17 @@ ZBWebEnginePage::~ZBWebEnginePage() = default;
 void ZBWebEnginePage::setRequestHeader(const QByteArray &name, const QByteArray &value)
 {
     m_pWatcher->setMainFrameHeader(name, value);
+}
+
+void ZBWebEnginePage::keepUnknownSchemesIn(QWebEnginePage *page)
+{
+    // Left to the engine, an address of a scheme nobody registered goes to
+    // the desktop, which starts whatever program claims that scheme, after a
+    // click anywhere, a foreign frame's included, and from a new window too.
+    // Neither the request stage nor the scheme handler sees such an address,
+    // so no origin can be checked: none goes out. Pages of the client open
+    // outside addresses through the client (OpenUrl, the "browser" address).
+    page->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
 }
 
 bool ZBWebEnginePage::isAppScheme(const QUrl &url)

@@ -32,6 +32,9 @@ public:
     ~ZBWebEnginePage() override;
 
     static bool isAppScheme(const QUrl &url);
+    // Every page of the client, this one and those of the windows it asks
+    // for, hands no address to the desktop by itself.
+    static void keepUnknownSchemesIn(QWebEnginePage *page);
     // The client's identifying header, which the page puts on its main
     // frame's requests itself (see RequestInterceptor).
     void setRequestHeader(const QByteArray &name, const QByteArray &value);

@@ -5,6 +5,7 @@
 
 #include "webview/zbwebcombinationwidget.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QJsonObject>
@@ -45,6 +46,18 @@ window.addEventListener('pagehide', function() {
 });
 </script>)";
 
+// Calls the client for as long as it runs, and once more as it leaves: a
+// foreign document the main frame is leaving for an own page.
+const char kCalling[] = R"(<script>
+function ask(how) {
+    invokeQT('OpenUrl', JSON.stringify({url: 'https://evil.test/' + how}), how);
+}
+ask('first');
+setInterval(function() { ask('interval'); }, 0);
+window.addEventListener('pagehide', function() { ask('pagehide'); });
+window.addEventListener('unload', function() { ask('unload'); });
+</script>)";
+
 const QString kOwnHost = QStringLiteral("localhost");
 const QString kForeignHost = QStringLiteral("foreign.localhost");
 
@@ -63,6 +76,18 @@ QString ev(int command, int p1, int p2, bool flag, const QString &text)
 }
 
 } // namespace
+
+// Stands for the program the desktop would start for a scheme.
+class Desktop : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
 
 class tst_PageGate : public QObject
 {
@@ -96,6 +121,10 @@ private slots:
     void linksWorkWhileThePageStillLoads();
     void pushesReachOnlyOwnPages_data();
     void pushesReachOnlyOwnPages();
+    void unknownSchemesReachNoProgram_data();
+    void unknownSchemesReachNoProgram();
+    void foreignDocumentsCannotCallAsTheNextOwnPage_data();
+    void foreignDocumentsCannotCallAsTheNextOwnPage();
 
 private:
     WebviewPC *view() const { return m_pWidget->findChild<WebviewPC *>(); }
@@ -128,6 +157,7 @@ void tst_PageGate::initTestCase()
     m_server.setPage("/leaving", page(kLeaving));
     m_server.setPage("/next", page());
     m_server.setPage("/frame", kFrame);
+    m_server.setPage("/calling", page(kCalling));
     // A foreign server that sends the navigation on to an app-scheme command
     // whose parameters name a foreign page.
     m_server.setRedirect("/redirect",
@@ -553,6 +583,84 @@ void tst_PageGate::pushesReachOnlyOwnPages()
     m_pWidget->fireEventFromClient("ChildWindowNofity", "board changed");
     QCOMPARE(js("events.join(' ')").toString(),
         reaches ? QString("ChildWindowNofity|board changed") : QString());
+}
+
+void tst_PageGate::unknownSchemesReachNoProgram_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("frameScript");
+
+    QTest::addRow("a foreign frame goes there itself")
+        << kForeignHost << "location.href = 'zzapp://frame';";
+    QTest::addRow("a foreign frame sends the top there")
+        << kForeignHost << "top.location.href = 'zzapp://top';";
+    QTest::addRow("a foreign frame opens a window there")
+        << kForeignHost << "window.open('zzapp://window');";
+    QTest::addRow("a foreign page's link") << kForeignHost << "";
+    // Own pages open outside addresses through the client.
+    QTest::addRow("an own page's link") << kOwnHost << "";
+}
+
+void tst_PageGate::unknownSchemesReachNoProgram()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, frameScript);
+
+    Desktop desktop;
+    QDesktopServices::setUrlHandler("zzapp", &desktop, "open");
+    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler("zzapp"); });
+
+    load(frameScript.isEmpty() ? m_server.url("/page", host)
+                               : framedPage(host, frameScript, QString()));
+    CustomEventCatcher catcher;
+    if (frameScript.isEmpty())
+        clickLink("zzapp://link");
+    else
+        clickFrame();
+    // Left to the engine, the desktop has the address well within this.
+    QTest::qWait(1000);
+    QCOMPARE(desktop.opened, QList<QUrl>());
+    QCOMPARE(catcher.delivered(), QStringList());
+    QCOMPARE(js("window.mark").toString(), QString("kept"));
+}
+
+void tst_PageGate::foreignDocumentsCannotCallAsTheNextOwnPage_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::addRow("the foreign page goes on to an own page") << "location";
+    QTest::addRow("the user goes back to the own page") << "back";
+    QTest::addRow("the client loads an own page") << "load";
+}
+
+void tst_PageGate::foreignDocumentsCannotCallAsTheNextOwnPage()
+{
+    QFETCH(QString, how);
+
+    load(m_server.url("/page", kOwnHost));
+    CustomEventCatcher catcher;
+    QSignalSpy finished(m_pWidget, &ZBWebCombinationWidget::loadFinished);
+    clickLink(m_server.url("/calling", kForeignHost));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+    QCOMPARE(view()->url().host(), kForeignHost);
+    QTRY_VERIFY(refusals() > 2);
+
+    finished.clear();
+    const QString next = m_server.url("/next", kOwnHost);
+    if (how == "location")
+        js(QStringLiteral("location.href = %1; 1").arg(WebTest::jsString(next)));
+    else if (how == "back")
+        view()->goBack();
+    else
+        m_pWidget->loadUrl(next, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+    QCOMPARE(view()->url().host(), kOwnHost);
+    // The foreign document's last calls, from its timer and as it goes, are
+    // refused, not credited to the own page now shown.
+    // Answered after every call that came before it.
+    js("invokeQT('getVersion', '', 'own'); 1");
+    QTRY_COMPARE(replies(), QString(R"(own|{"version":"1.0.7.3"}|0)"));
+    QCOMPARE(catcher.delivered(), QStringList());
 }
 
 ZEMBRA_WEB_TEST_MAIN(tst_PageGate)
