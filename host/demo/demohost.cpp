@@ -219,6 +219,9 @@ void DemoHost::onPushed(NotifyParam *pParam)
 DemoApplication::DemoApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // The client lives on in the notification area without a window, as it
+    // does while the user signs in again: only the user's quit ends it.
+    setQuitOnLastWindowClosed(false);
 }
 
 bool DemoApplication::event(QEvent *event)
