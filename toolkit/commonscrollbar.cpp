@@ -1,7 +1,12 @@
 #include "toolkit/commonscrollbar.h"
 
+#include <QBackingStore>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimerEvent>
 #include <QTouchEvent>
 #include <QWheelEvent>
@@ -51,8 +56,11 @@ void CommonScrollBar::init()
 {
     m_nLastWheel = m_nLastTouchSample = m_nLastTouchEnd = m_nLastRawWheel = now();
     QFile qss(QStringLiteral(":/res/scrollbar/scrollbar.qss"));
-    if (qss.open(QIODevice::ReadOnly))
-        setStyleSheet(QString::fromUtf8(qss.readAll()));
+    if (qss.open(QIODevice::ReadOnly)) {
+        m_strOwnSheet = QString::fromUtf8(qss.readAll());
+        setStyleSheet(m_strOwnSheet);
+    }
+    m_bHandleOnly = !m_strOwnSheet.isEmpty() && styleSheet() == m_strOwnSheet;
     m_pEffect = new QGraphicsOpacityEffect(this);
     m_pEffect->setOpacity(0.0);
     setGraphicsEffect(m_pEffect);
@@ -94,6 +102,63 @@ bool CommonScrollBar::isTouchScrolling() const
 {
     return m_eScrollState == ScrollDraggingPastEnd || m_eScrollState == ScrollOvershooting
         || m_eScrollState == ScrollBouncing;
+}
+
+// ---- painting ------------------------------------------------------------
+
+QRect CommonScrollBar::handleRect() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+}
+
+QRect CommonScrollBar::paintedRect() const
+{
+    if (m_bHandleOnly && m_bPaintedKnown && !m_pEffect->isEnabled())
+        return m_rcPainted;
+    return geometry();
+}
+
+void CommonScrollBar::sliderChange(SliderChange change)
+{
+    // On its own style sheet the groove is transparent and the handle is all
+    // a new value changes: a bar over a list would otherwise have every row
+    // under its whole length painted again on each scroll step.
+    const QRect painted = paintedRect();
+    if (change != SliderValueChange || painted == geometry()) {
+        QScrollBar::sliderChange(change);
+        return;
+    }
+    update(QRegion(painted.translated(-pos())) + handleRect());
+}
+
+void CommonScrollBar::paintEvent(QPaintEvent *event)
+{
+    QScrollBar::paintEvent(event);
+    // Only a paint into the window's pixels tells where the handle shows; a
+    // grab paints elsewhere, and the fade effect paints a copy of its own.
+    bool toWindow = false;
+    if (QBackingStore *store = window()->backingStore()) {
+        QPainter painter(this);
+        toWindow
+            = painter.paintEngine() && painter.paintEngine()->paintDevice() == store->paintDevice();
+    }
+    if (toWindow && !m_pEffect->isEnabled()) {
+        m_rcPainted = handleRect().translated(pos());
+        m_bPaintedKnown = true;
+    } else if (m_pEffect->isEnabled()) {
+        m_bPaintedKnown = false;
+    }
+}
+
+void CommonScrollBar::changeEvent(QEvent *event)
+{
+    QScrollBar::changeEvent(event);
+    if (event->type() == QEvent::StyleChange) {
+        m_bHandleOnly = !m_strOwnSheet.isEmpty() && styleSheet() == m_strOwnSheet;
+        m_bPaintedKnown = false;
+    }
 }
 
 // ---- fade ----------------------------------------------------------------

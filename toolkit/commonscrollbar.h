@@ -47,6 +47,12 @@ public:
 
     void setClock(ScrollTimer::Clock clock);
 
+    // Where the bar's pixels lie in the window, in its parent's coordinates:
+    // the handle as last painted there while the bar's own style sheet leaves
+    // everything else transparent, else the whole bar. An owner that moves
+    // the bar's pixels (a scroll of the parent) repaints this much under them.
+    QRect paintedRect() const;
+
     FadeState fadeState() const { return m_eFadeState; }
     double fadeOpacity() const { return m_dOpacity; }
     ScrollState scrollState() const { return m_eScrollState; }
@@ -62,6 +68,9 @@ signals:
 
 protected:
     void timerEvent(QTimerEvent *event) override;
+    void sliderChange(SliderChange change) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void onScrollTimerEvent();
@@ -74,6 +83,7 @@ private:
 
     void init();
     qint64 now() const;
+    QRect handleRect() const;
     void resetParams();
     void enterFadeState(FadeState state);
     void applyOpacity();
@@ -125,4 +135,14 @@ private:
     qint64 m_nLastRawWheel = 0;
 
     ScrollTimer::Clock m_fnClock;
+
+    // The style sheet the bar loaded; while it is the one in force, only the
+    // handle is painted and a new value repaints the handle alone.
+    QString m_strOwnSheet;
+    bool m_bHandleOnly = false;
+    // The handle's rect in the parent at the last paint that reached the
+    // window's pixels; not known before one, or after one through the fade
+    // effect.
+    QRect m_rcPainted;
+    bool m_bPaintedKnown = false;
 };

@@ -456,9 +456,13 @@ void CommonTreeView::updateVisibleItems()
         shift = moved;
         seen = true;
     }
-    m_bShifted = common && shift != 0 && shiftRows(shift);
+    const QRect barPixels = m_pScrollBar->isVisible() ? m_pScrollBar->paintedRect() : QRect();
+    FixedWidgets fixed;
+    m_bShifted = common && shift != 0 && shiftRows(shift, &fixed);
     for (int i = 0; i < m_vecVisible.size(); ++i)
         m_vecVisible.at(i)->setItemVisible(true, &rects.at(i));
+    if (m_bShifted)
+        putBackFixed(fixed, shift, barPixels);
     placeSelectionLayer();
 }
 
@@ -496,16 +500,16 @@ void CommonTreeView::valueChanged(int value)
     updateBarAfterScroll();
 }
 
-bool CommonTreeView::shiftRows(int delta)
+bool CommonTreeView::shiftRows(int delta, FixedWidgets *fixed)
 {
     // The shown rows move together with their pixels, so that only what they
     // uncover is painted anew, as an item view scrolls its viewport (the
     // whole view where the pixels cannot be moved). The bar, the widgets
     // waiting in pools and any widget an owner put on the view keep their
-    // places; the visible-set update places the rows that enter.
+    // places (putBackFixed); the visible-set update places the rows that
+    // enter.
     if (!isVisible())
         return false;
-    QVector<QPair<QWidget *, QRect>> fixed;
     for (QObject *child : children()) {
         auto *widget = qobject_cast<QWidget *>(child);
         if (!widget || widget->isWindow() || widget == m_pSelectLayer)
@@ -514,12 +518,52 @@ bool CommonTreeView::shiftRows(int delta)
             && std::any_of(m_vecVisible.cbegin(), m_vecVisible.cend(),
                 [widget](CommonTreeViewItem *item) { return item->getItemWidget() == widget; });
         if (!row)
-            fixed.append({widget, widget->geometry()});
+            fixed->append({widget, widget->geometry()});
     }
     scroll(0, delta);
-    for (const auto &entry : qAsConst(fixed))
-        entry.first->setGeometry(entry.second);
     return true;
+}
+
+void CommonTreeView::putBackFixed(const FixedWidgets &fixed, int delta, const QRect &barPixels)
+{
+    // After the entering rows are shown: a widget moved back before them
+    // would be thought uncovered and painted over a row shown above it.
+    for (const auto &entry : fixed) {
+        QWidget *widget = entry.first;
+        // Gone, taken from a pool by an entering row, or placed anew.
+        if (!widget || widget->geometry() != entry.second.translated(0, delta)
+            || (!widget->isHidden()
+                && std::any_of(
+                    m_vecVisible.cbegin(), m_vecVisible.cend(), [widget](CommonTreeViewItem *item) {
+                        return item->getItemWidget() == widget;
+                    })))
+            continue;
+        if (widget == m_pScrollBar && !barPixels.isNull())
+            placeBarQuietly(entry.second);
+        else
+            widget->setGeometry(entry.second);
+    }
+    // The bar's pixels went with the rows': the rows are painted again where
+    // they went, and the bar where it stays.
+    if (!barPixels.isNull())
+        m_pScrollBar->update(
+            (QRegion(barPixels) + barPixels.translated(0, delta)).translated(-m_pScrollBar->pos()));
+}
+
+void CommonTreeView::placeBarQuietly(const QRect &geometry)
+{
+    // Put back the usual way, the bar would have everything under its whole
+    // length painted again, rows and all, though only its own pixels moved
+    // (shiftRows paints those). Its updates are held while it goes back;
+    // where they are held already, by the view or above, nothing is painted
+    // anyway.
+    if (!m_pScrollBar->updatesEnabled()) {
+        m_pScrollBar->setGeometry(geometry);
+        return;
+    }
+    m_pScrollBar->setAttribute(Qt::WA_UpdatesDisabled, true);
+    m_pScrollBar->setGeometry(geometry);
+    m_pScrollBar->setAttribute(Qt::WA_UpdatesDisabled, false);
 }
 
 void CommonTreeView::onScrollWheelNagetived(bool nagetiveTop)

@@ -117,9 +117,17 @@ private:
     bool isPutAway() const;
     void placeSelectionLayer();
     int scrollRangeMax() const;
-    // Moves the shown rows and their pixels by delta; false when the view
-    // cannot (it is not shown).
-    bool shiftRows(int delta);
+    using FixedWidgets = QVector<QPair<QPointer<QWidget>, QRect>>;
+    // Moves the shown rows and their pixels by delta, the other children
+    // too, noted in fixed with their places; false when the view cannot (it
+    // is not shown).
+    bool shiftRows(int delta, FixedWidgets *fixed);
+    // Puts the other children back where shiftRows found them; barPixels is
+    // the bar's paintedRect before the shift.
+    void putBackFixed(const FixedWidgets &fixed, int delta, const QRect &barPixels);
+    // Moves the bar back to its place after a scroll carried it along, without
+    // the repaint of everything under it that a move asks for.
+    void placeBarQuietly(const QRect &geometry);
     void updateBarByCursor(bool animated);
     void updateBarAfterScroll();
     void showBar(bool animated);

@@ -104,6 +104,7 @@ private slots:
     void fadeHoldsThenFades();
     void fadeInTakesTenTicks();
     void ignoresOtherOrientationAndNull();
+    void newValueRepaintsTheHandleAlone();
 };
 
 void tst_CommonScrollBar::oneNotchEndsInTail()
@@ -413,6 +414,71 @@ void tst_CommonScrollBar::ignoresOtherOrientationAndNull()
     rig.bar.handleWheel(&sideways);
     QCOMPARE(rig.bar.pendingDistance(), 0);
     QCOMPARE(rig.bar.value(), 500);
+}
+
+namespace {
+// Gathers what a widget is asked to paint.
+class PaintSpy : public QObject
+{
+public:
+    QRegion painted;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+} // namespace
+
+void tst_CommonScrollBar::newValueRepaintsTheHandleAlone()
+{
+    // Over a list, all that the bar repaints is also repainted under it: on
+    // its own style sheet only the handle shows, and only the handle's old
+    // and new places are painted again.
+    QWidget window;
+    window.resize(100, 300);
+    auto *bar = new CommonScrollBar(Qt::Vertical, &window);
+    bar->setGeometry(91, 0, 8, 300);
+    bar->setRange(0, 3000);
+    bar->setPageStep(300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto flush
+        = [&window] { QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest); };
+    flush();
+    PaintSpy spy;
+    bar->installEventFilter(&spy);
+
+    const QRect before = bar->paintedRect();
+    QVERIFY(before.height() > 0 && before.height() < 100);
+    QCOMPARE(before.top(), 0);
+    bar->setValue(1500);
+    flush();
+    const QRect after = bar->paintedRect();
+    QVERIFY(after.top() > before.bottom());
+    // The two places, or the span from one to the other.
+    const QRect span = before.united(after).translated(-bar->pos());
+    QVERIFY(spy.painted.contains(before.translated(-bar->pos())));
+    QVERIFY(spy.painted.contains(after.translated(-bar->pos())));
+    QCOMPARE(spy.painted.intersected(span), spy.painted);
+    QVERIFY(span.bottom() < bar->height() - 100);
+
+    // A grab paints elsewhere: where the handle shows stays known.
+    bar->setValue(2000);
+    bar->grab();
+    QCOMPARE(bar->paintedRect(), after);
+    flush();
+    QVERIFY(bar->paintedRect().top() > after.bottom());
+
+    // On a sheet of an owner's the whole bar may change.
+    bar->setStyleSheet(QStringLiteral("QScrollBar:vertical { background: #ddd; width: 8px; }"));
+    flush();
+    QCOMPARE(bar->paintedRect(), bar->geometry());
+    spy.painted = QRegion();
+    bar->setValue(100);
+    flush();
+    QCOMPARE(spy.painted, QRegion(bar->rect()));
 }
 
 QTEST_MAIN(tst_CommonScrollBar)

@@ -116,6 +116,40 @@ public:
     void onDetached() override { }
 };
 
+// What the window shows equals what a full paint of the view gives, once the
+// pending updates are painted.
+bool shownIsAFullPaint(CommonTreeView &view)
+{
+    QCoreApplication::sendPostedEvents(&view, QEvent::UpdateRequest);
+    const QImage shown
+        = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage painted = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return shown.size() == painted.size() && shown == painted;
+}
+
+// Counts the paints of the view's children.
+class ChildPaints : public QObject
+{
+public:
+    explicit ChildPaints(QWidget *view)
+        : m_pView(view)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ChildPaints() override { qApp->removeEventFilter(this); }
+    QHash<QWidget *, QRegion> painted;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->parentWidget() == m_pView)
+            painted[widget] += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+
+private:
+    QWidget *m_pView;
+};
+
 QTouchDevice *touchScreen()
 {
     static QTouchDevice *s_device = QTest::createTouchDevice(QTouchDevice::TouchScreen);
@@ -156,6 +190,9 @@ private slots:
     void oneRowsSortAsksNoOtherRow();
     void oneRowsNewSizeMovesTheRowsBelow();
     void scrolledPixelsMatchAFullPaint();
+    void scrollStepPaintsTheStripAndTheHandleAlone();
+    void barPixelsAfterScrollsMatchAFullPaint_data();
+    void barPixelsAfterScrollsMatchAFullPaint();
     void viewBehindAnotherPageMakesRowWidgetsWhenShown();
 
     void cleanup() { QCOMPARE(deadCalls(), 0); }
@@ -785,6 +822,96 @@ void tst_CommonTreeView::scrolledPixelsMatchAFullPaint()
         QCOMPARE(shown.size(), painted.size());
         QVERIFY2(shown == painted, qPrintable(QStringLiteral("at %1").arg(to)));
     }
+}
+
+void tst_CommonTreeView::scrollStepPaintsTheStripAndTheHandleAlone()
+{
+    // Rows that lie only under the bar's length are not painted again: only
+    // the strip the scroll uncovers and the handle's old and new places are.
+    Rig rig;
+    QVERIFY(rig.showActive());
+    for (int i = 0; i < 100; ++i) {
+        rig.view.insertItem(CommonTreeViewItem::kRootHandle,
+            new ColourRow(QString::number(i), 30, i), CommonTreeViewItem::kLastHandle, false);
+    }
+    rig.view.requestRelayout(true);
+    rig.moveCursor(QPoint(150, 150));
+    CommonScrollBar *bar = rig.view.scrollBar();
+    bar->setValue(1000);
+    QCoreApplication::sendPostedEvents(&rig.view, QEvent::UpdateRequest);
+    QVERIFY(!bar->isHidden());
+
+    const QRect handleBefore = bar->paintedRect();
+    QVERIFY(handleBefore.height() < rig.view.height() / 2);
+    QHash<QWidget *, QRegion> painted;
+    {
+        ChildPaints paints(&rig.view);
+        bar->setValue(1010);
+        QCoreApplication::sendPostedEvents(&rig.view, QEvent::UpdateRequest);
+        painted = paints.painted;
+    }
+    const QRect handleAfter = bar->paintedRect();
+    const QRegion expected = QRegion(0, rig.view.height() - 10, rig.view.width(), 10) + handleBefore
+        + handleBefore.translated(0, -10) + handleAfter;
+    int rowsUnderTheBar = 0;
+    for (CommonTreeViewItem *item : rig.view.getVisibleItems()) {
+        QWidget *widget = item->getItemWidget();
+        if ((widget->geometry() & rig.view.rect()).isEmpty())
+            continue;
+        ++rowsUnderTheBar;
+        const QRegion rowPainted = painted.value(widget).translated(widget->pos());
+        QVERIFY2(expected.intersected(rowPainted) == rowPainted,
+            qPrintable(QStringLiteral("row at %1").arg(widget->y())));
+    }
+    QVERIFY(rowsUnderTheBar >= 10);
+    QVERIFY(shownIsAFullPaint(rig.view));
+}
+
+void tst_CommonTreeView::barPixelsAfterScrollsMatchAFullPaint_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("how");
+    QTest::addRow("steps") << 100 << "steps";
+    QTest::addRow("several steps before one paint") << 100 << "unpainted";
+    QTest::addRow("a grab between a step and its paint") << 100 << "grab";
+    QTest::addRow("while the bar fades in") << 100 << "fading";
+    // Each step moves the handle of a short list a long way.
+    QTest::addRow("short list") << 14 << "steps";
+}
+
+void tst_CommonTreeView::barPixelsAfterScrollsMatchAFullPaint()
+{
+    QFETCH(int, rows);
+    QFETCH(QString, how);
+    Rig rig;
+    QVERIFY(rig.showActive());
+    for (int i = 0; i < rows; ++i) {
+        rig.view.insertItem(CommonTreeViewItem::kRootHandle,
+            new ColourRow(QString::number(i), 30 + (i % 2) * 7, i), CommonTreeViewItem::kLastHandle,
+            false);
+    }
+    rig.view.requestRelayout(true);
+    rig.moveCursor(QPoint(150, 150));
+    CommonScrollBar *bar = rig.view.scrollBar();
+    // The scrolls start from a view whose rows are all painted.
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(shownIsAFullPaint(rig.view));
+    if (how == QLatin1String("fading")) {
+        bar->setFadeVisible(false, false);
+        bar->setFadeVisible(true, true);
+        QCOMPARE(bar->fadeState(), CommonScrollBar::FadeIn);
+    }
+    for (int step : {17, 17, 40, -23, 60, -90, 5}) {
+        bar->setValue(bar->value() + step);
+        if (how == QLatin1String("grab"))
+            rig.view.grab();
+        if (how != QLatin1String("unpainted"))
+            QVERIFY2(shownIsAFullPaint(rig.view), qPrintable(QString::number(bar->value())));
+        QVERIFY(!bar->isHidden());
+        QCOMPARE(bar->geometry(),
+            QRect(rig.view.width() - bar->width() - 1, 0, bar->width(), rig.view.height()));
+    }
+    QVERIFY(shownIsAFullPaint(rig.view));
 }
 
 void tst_CommonTreeView::viewBehindAnotherPageMakesRowWidgetsWhenShown()
