@@ -7,6 +7,25 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+namespace {
+
+QString fittingElidedText(const QFontMetrics &metrics, const QString &text, int width)
+{
+    // Qt cuts a line of mixed scripts (Han glyphs from a fallback font, Latin
+    // ones, the ellipsis) by a sum of advances that can come out short of the
+    // line's measured width; cut again by the overshoot until it fits.
+    QString strElided = metrics.elidedText(text, Qt::ElideRight, width);
+    int nAllowed = width;
+    for (int nOver = metrics.horizontalAdvance(strElided) - width; nOver > 0 && nAllowed > 0;
+         nOver = metrics.horizontalAdvance(strElided) - width) {
+        nAllowed -= nOver;
+        strElided = metrics.elidedText(text, Qt::ElideRight, nAllowed);
+    }
+    return strElided;
+}
+
+} // namespace
+
 ElidedLabel::ElidedLabel(QWidget *parent)
     : QLabel(parent)
 {
@@ -131,9 +150,11 @@ void ElidedLabel::paintEvent(QPaintEvent *event)
         QLabel::paintEvent(event);
         return;
     }
+    // A text option wraps words unless told not to: a cut line that comes out
+    // a pixel too wide would break before its last word and lose it below the
+    // label's bottom.
     QTextOption option(alignment());
-    if (wordWrap())
-        option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
     painter.setFont(font());
     painter.drawText(QRectF(0, 0, width(), height()), m_strElidedText, option);
 }
@@ -146,7 +167,7 @@ void ElidedLabel::updateElidedText(const QFont &font)
         return;
 
     if (!wordWrap()) {
-        m_strElidedText = fontMetrics().elidedText(full, Qt::ElideRight, width());
+        m_strElidedText = fittingElidedText(fontMetrics(), full, width());
     } else {
         const QFontMetrics metrics(font);
         const int lineSpacing = metrics.lineSpacing();
@@ -160,8 +181,7 @@ void ElidedLabel::updateElidedText(const QFont &font)
             line.setLineWidth(width());
             used += lineSpacing;
             if (height() < used + lineSpacing) {
-                m_strElidedText
-                    += metrics.elidedText(full.mid(line.textStart()), Qt::ElideRight, width());
+                m_strElidedText += fittingElidedText(metrics, full.mid(line.textStart()), width());
                 break;
             }
             m_strElidedText += full.mid(line.textStart(), line.textLength());

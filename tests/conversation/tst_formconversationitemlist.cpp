@@ -14,7 +14,9 @@
 #include "conversation/conversationitemform.h"
 #include "conversation/conversationmessage.h"
 #include "conversation/conversationutil.h"
+#include "conversation/itemformtgroup.h"
 #include "conversation/lastmessagetext.h"
+#include "kernel/kernel.h"
 #include "kernel/kerneldriver.h"
 #include "settings/settings.h"
 #include "support/conversationfixture.h"
@@ -117,6 +119,7 @@ private slots:
     void hubLivesWithTheLists();
     void namesShowAsPlainText();
     void sampleUserRenders();
+    void groupTitleStaysOnOneLineBesideTheAtMeMark();
     void feedCountsEachVerificationNotice();
     void accountMutedAsItComesIntoViewLeavesTheTotal();
     void filterAnnouncesTheShownRowsOnce();
@@ -855,6 +858,58 @@ void TestFormConversationItemList::sampleUserRenders()
     const QString strDir = qEnvironmentVariable("ZEMBRA_GRAB_DIR");
     if (!strDir.isEmpty())
         image.save(strDir + QStringLiteral("/conversation_lists.png"));
+}
+
+// A message that mentions the user brings the group's count badge, which
+// narrows the title, and its @-me mark: the title is cut on its one line.
+void TestFormConversationItemList::groupTitleStaysOnOneLineBesideTheAtMeMark()
+{
+    QVERIFY(KernelDriver::loadJsonFile(KernelDriver::samplePath()));
+    constexpr uint kTeachingTeam = 30006;
+    QVERIFY(Util::Data::getTgroupSimpleInfo(kTeachingTeam)->HasUnreadAtMe());
+    QWidget host;
+    host.resize(278, 600);
+    auto *pList = new FormConversationItemList(&host);
+    pList->setGeometry(0, 0, 278, 600);
+    FormConversationItemList::loadRecentConversations({pList});
+    host.show();
+
+    KernelDriver::setServerTime(1766740000);
+    kz::KernelMessageSpec spec;
+    spec.uSenderId = 20001;
+    spec.uObjectId = kTeachingTeam;
+    spec.strText = QStringLiteral("@李伟 明天的教研会改到下午三点");
+    IChatMsg *pMsg = KernelDriver::receiveTgroupMessage(spec);
+    pList->onNotifyRemoteMessage(ChatFrameTgroup, kTeachingTeam, pMsg, false);
+    pList->treeView()->requestRelayout(true);
+
+    auto *pForm = qobject_cast<ItemFormTGroup *>(
+        pList->findItem(ChatFrameTgroup, kTeachingTeam)->getItemWidget());
+    QVERIFY(pForm);
+    QVERIFY(pForm->atMeMark()->isVisible());
+    QVERIFY(pForm->msgNum()->isVisible());
+    const QImage row = pForm->grab().toImage();
+    const QString strDir = qEnvironmentVariable("ZEMBRA_GRAB_DIR");
+    if (!strDir.isEmpty())
+        row.save(strDir + QStringLiteral("/tgroup_row_at_me.png"));
+
+    ElidedLabel *pName = pForm->nameLabel();
+    QCOMPARE(pName->text(), QStringLiteral("教研组 Teaching Team"));
+    const QString strCut = pName->elidedText();
+    QVERIFY(strCut.endsWith(QChar(0x2026)));
+    QVERIFY(pName->fontMetrics().horizontalAdvance(strCut) <= pName->width());
+    // The ellipsis is painted at the end of the line, not wrapped below it.
+    const QImage title = pName->grab().toImage();
+    const QColor background = title.pixelColor(title.width() - 1, 0);
+    int nInkRight = -1;
+    for (int x = 0; x < title.width(); ++x) {
+        for (int y = 0; y < title.height(); ++y) {
+            if (title.pixelColor(x, y) != background)
+                nInkRight = x;
+        }
+    }
+    QVERIFY2(nInkRight >= pName->fontMetrics().horizontalAdvance(strCut.chopped(1)),
+        qPrintable(QStringLiteral("ink ends at %1").arg(nInkRight)));
 }
 
 // The router hands the feed a verification notice, not a chat message.

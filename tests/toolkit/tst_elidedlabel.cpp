@@ -15,6 +15,7 @@ private slots:
     void hintsAreQLabels_data();
     void hintsAreQLabels();
     void hintsFollowChanges();
+    void cutTextStaysOnItsLine();
 };
 
 using SetUp = std::function<void(QLabel *)>;
@@ -126,6 +127,38 @@ void tst_ElidedLabel::hintsFollowChanges()
     label.setMinimumWidth(400);
     different += differences("minimum width");
     QVERIFY2(different.isEmpty(), qPrintable(different));
+}
+
+// A cut line is painted whole on its one line at every width: a cut that
+// came out a fraction too wide used to break before its last word and lose
+// the rest, ellipsis and all, below the label's bottom.
+void tst_ElidedLabel::cutTextStaysOnItsLine()
+{
+    ElidedLabel label;
+    QFont font = label.font();
+    font.setPointSize(14);
+    label.setFont(font);
+    label.setText(QStringLiteral("教研组 Teaching Team 数学 Group"));
+    label.setFixedHeight(label.fontMetrics().height());
+    const QFontMetrics metrics = label.fontMetrics();
+    QStringList wrong;
+    for (int width = 40; width < metrics.horizontalAdvance(label.text()); ++width) {
+        label.setFixedWidth(width);
+        const QImage image = label.grab().toImage();
+        const QString cut = label.elidedText();
+        const QColor background = image.pixelColor(width - 1, 0);
+        int inkRight = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (image.pixelColor(x, y) != background)
+                    inkRight = x;
+            }
+        }
+        if (!cut.endsWith(QChar(0x2026)) || metrics.horizontalAdvance(cut) > width
+            || inkRight < metrics.horizontalAdvance(cut.chopped(1)))
+            wrong.append(QStringLiteral("%1: \"%2\" ink to %3").arg(width).arg(cut).arg(inkRight));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(tst_ElidedLabel)
