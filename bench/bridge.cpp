@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QMetaMethod>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 #include <QWebChannel>
 #include <QWebEnginePage>
@@ -20,6 +19,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "pageserver.h"
 #include "settings/settings.h"
 #include "webview/webchannelojbect.h"
 #include "webview/webviewpc.h"
@@ -140,23 +140,7 @@ int main(int argc, char *argv[])
     QTcpServer server;
     if (!server.listen(QHostAddress::LocalHost))
         return 1;
-    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server] {
-        while (QTcpSocket *socket = server.nextPendingConnection()) {
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-                const QByteArray request
-                    = socket->property("request").toByteArray() + socket->readAll();
-                socket->setProperty("request", request);
-                if (!request.contains("\r\n\r\n"))
-                    return;
-                const QByteArray body(kPage);
-                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
-                              "Connection: close\r\nContent-Length: "
-                    + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-                socket->disconnectFromHost();
-            });
-        }
-    });
+    servePage(&server, kPage);
     const QUrl url(QStringLiteral("http://localhost:%1/bench.html").arg(server.serverPort()));
 
     auto *widget = new ZBWebCombinationWidget;

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QProcess>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 #include <QWebEngineView>
 
@@ -20,6 +19,7 @@
 #include <cstring>
 #include <vector>
 
+#include "pageserver.h"
 #include "settings/settings.h"
 #include "shell/formfoundpage.h"
 #include "webview/zbwebcombinationwidget.h"
@@ -128,28 +128,6 @@ int runChild(const char *kind, const QString &url)
     return 0;
 }
 
-// Serves kPage for every request until the server goes.
-void serve(QTcpServer *server)
-{
-    QObject::connect(server, &QTcpServer::newConnection, server, [server] {
-        while (QTcpSocket *socket = server->nextPendingConnection()) {
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-                const QByteArray request
-                    = socket->property("request").toByteArray() + socket->readAll();
-                socket->setProperty("request", request);
-                if (!request.contains("\r\n\r\n"))
-                    return;
-                const QByteArray body(kPage);
-                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
-                              "Cache-Control: no-store\r\nConnection: close\r\nContent-Length: "
-                    + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-                socket->disconnectFromHost();
-            });
-        }
-    });
-}
-
 // A fresh process for one load; its time in ms, or a negative value.
 double measure(const QString &program, const char *kind, const QString &url)
 {
@@ -181,7 +159,7 @@ int main(int argc, char *argv[])
     QTcpServer server;
     if (!server.listen(QHostAddress::LocalHost))
         return 1;
-    serve(&server);
+    servePage(&server, kPage);
     const QString url = QStringLiteral("http://localhost:%1/discover").arg(server.serverPort());
     const QString program = QCoreApplication::applicationFilePath();
 
