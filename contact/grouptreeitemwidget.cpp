@@ -8,6 +8,7 @@
 #include "features/urltgroupavatarwidget.h"
 #include "kernel/kernel.h"
 #include "settings/settings.h"
+#include "toolkit/barerow.h"
 #include "toolkit/platformelidedlabel.h"
 
 namespace {
@@ -46,10 +47,7 @@ GroupTreeItemWidget::GroupTreeItemWidget(QWidget *parent)
     m_pIconWrapper = new QWidget(this);
     m_pIconWrapper->setObjectName(QStringLiteral("iconWrapper"));
     m_pIconWrapper->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    auto *pIconLayout = new QVBoxLayout(m_pIconWrapper);
-    pIconLayout->setObjectName(QStringLiteral("verticalLayout_3"));
-    pIconLayout->setSpacing(0);
-    pIconLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pIconLayout = bareColumn(m_pIconWrapper, "verticalLayout_3");
     pIconLayout->addItem(new QSpacerItem(20, 2, QSizePolicy::Minimum, QSizePolicy::Fixed));
     m_pIcon = new QWidget(m_pIconWrapper);
     m_pIcon->setObjectName(QStringLiteral("icon"));

@@ -9,6 +9,7 @@
 
 #include "conversation/conversationitem.h"
 #include "conversation/conversationpage.h"
+#include "toolkit/barerow.h"
 #include "toolkit/dpiborderimagewidget.h"
 #include "toolkit/platformelidedlabel.h"
 #include "toolkit/platformlabel.h"
@@ -54,26 +55,17 @@ void ConversationItemForm::onClickedItemButtonClose()
 
 QHBoxLayout *ConversationItemForm::buildFrame(const QString &strContentName)
 {
-    auto *pLayout = new QHBoxLayout(this);
-    pLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pLayout = bareRow(this, "horizontalLayout");
 
     m_pContentBk = new QWidget(this);
     m_pContentBk->setObjectName(QStringLiteral("formContentBk"));
     pLayout->addWidget(m_pContentBk);
-    auto *pBkLayout = new QHBoxLayout(m_pContentBk);
-    pBkLayout->setObjectName(QStringLiteral("horizontalLayout_7"));
-    pBkLayout->setSpacing(0);
-    pBkLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pBkLayout = bareRow(m_pContentBk, "horizontalLayout_7");
 
     m_pContent = new QWidget(m_pContentBk);
     m_pContent->setObjectName(strContentName);
     pBkLayout->addWidget(m_pContent);
-    auto *pContentLayout = new QHBoxLayout(m_pContent);
-    pContentLayout->setObjectName(QStringLiteral("layoutContent"));
-    pContentLayout->setSpacing(0);
-    pContentLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pContentLayout = bareRow(m_pContent, "layoutContent");
     return pContentLayout;
 }
 
@@ -118,10 +110,7 @@ void ConversationItemForm::buildRoundHead(
     pHeadFrame->setStyleSheet(QStringLiteral(
         "#FormHead\n{\n\timage: url(:/res/content_bottom/conversation/avatar_bk.png);\n}"));
     pLayout->addWidget(pHeadFrame);
-    auto *pHeadLayout = new QHBoxLayout(pHeadFrame);
-    pHeadLayout->setObjectName(QStringLiteral("horizontalLayout_8"));
-    pHeadLayout->setSpacing(0);
-    pHeadLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pHeadLayout = bareRow(pHeadFrame, "horizontalLayout_8");
     pAvatar->setParent(pHeadFrame);
     setUpAvatar(pAvatar, strAvatarImage);
     pHeadLayout->addWidget(pAvatar);
@@ -145,18 +134,12 @@ void ConversationItemForm::buildBody(
     auto *pUp = new QWidget(pBody);
     pUp->setObjectName(QStringLiteral("FormContentBodyUp"));
     pBodyLayout->addWidget(pUp);
-    m_pUpLayout = new QHBoxLayout(pUp);
-    m_pUpLayout->setObjectName(QStringLiteral("horizontalLayout_4"));
-    m_pUpLayout->setSpacing(0);
-    m_pUpLayout->setContentsMargins(0, 0, 0, 0);
+    m_pUpLayout = bareRow(pUp, "horizontalLayout_4");
 
     auto *pDown = new QWidget(pBody);
     pDown->setObjectName(QStringLiteral("FormContentBodyDown"));
     pBodyLayout->addWidget(pDown);
-    m_pDownLayout = new QHBoxLayout(pDown);
-    m_pDownLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
-    m_pDownLayout->setSpacing(0);
-    m_pDownLayout->setContentsMargins(0, 0, 0, 0);
+    m_pDownLayout = bareRow(pDown, "horizontalLayout_3");
 
     if (nFixedBottom >= 0)
         pBodyLayout->addItem(
@@ -188,10 +171,7 @@ QHBoxLayout *ConversationItemForm::makeMsgNum()
     m_pMsgNum->setObjectName(QStringLiteral("FormMsgNum"));
     m_pMsgNum->setFixedSize(15, 15);
     m_pMsgNum->setStyleSheet(QStringLiteral("QWidget#FormMsgNum\n{\n\ttext-align:center;\n}"));
-    auto *pLayout = new QHBoxLayout(m_pMsgNum);
-    pLayout->setObjectName(QStringLiteral("horizontalLayout_5"));
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pLayout = bareRow(m_pMsgNum, "horizontalLayout_5");
     return pLayout;
 }
 

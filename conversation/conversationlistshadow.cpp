@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 
+#include "toolkit/barerow.h"
 #include "toolkit/dpiborderimagewidget.h"
 
 ConversationListShadow::ConversationListShadow(QWidget *parent)
@@ -15,10 +16,7 @@ ConversationListShadow::ConversationListShadow(QWidget *parent)
     setWindowTitle(QStringLiteral("Form"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    auto *pLayout = new QHBoxLayout(this);
-    pLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pLayout = bareRow(this, "horizontalLayout");
     auto *pShadow = new DpiBorderImageWidget(this);
     pShadow->setObjectName(QStringLiteral("shadow"));
     pShadow->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);

@@ -4,6 +4,7 @@
 
 #include "kernel/kernel.h"
 #include "log/kzlog.h"
+#include "toolkit/barerow.h"
 #include "toolkit/commonmessagebox.h"
 #include "webview/formcontenttop.h"
 #include "webview/webpagehost.h"
@@ -47,10 +48,7 @@ void ConversationWebcontainer::setupUi()
     setObjectName(QStringLiteral("ConversationWebcontainer"));
     resize(400, 300);
     setWindowTitle(QStringLiteral("Form"));
-    auto *pLayout = new QVBoxLayout(this);
-    pLayout->setObjectName(QStringLiteral("verticalLayout"));
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pLayout = bareColumn(this, "verticalLayout");
     m_pWidgetTop = new QWidget(this);
     m_pWidgetTop->setObjectName(QStringLiteral("widgetTop"));
     m_pWidgetTop->setMinimumSize(0, 40);

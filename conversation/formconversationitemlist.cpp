@@ -17,6 +17,7 @@
 #include "kernel/kernel.h"
 #include "log/kzlog.h"
 #include "settings/settings.h"
+#include "toolkit/barerow.h"
 #include "toolkit/commontreeview.h"
 
 namespace {
@@ -102,10 +103,7 @@ void FormConversationItemList::init()
         setObjectName(QStringLiteral("FormConversationItemList"));
     resize(278, 496);
     setWindowTitle(QStringLiteral("Form"));
-    m_pListLayout = new QVBoxLayout(this);
-    m_pListLayout->setObjectName(QStringLiteral("listLayout"));
-    m_pListLayout->setSpacing(0);
-    m_pListLayout->setContentsMargins(0, 0, 0, 0);
+    m_pListLayout = bareColumn(this, "listLayout");
 
     m_pTreeView = new CommonTreeView(this);
     m_pListLayout->addWidget(m_pTreeView);

@@ -4,6 +4,7 @@
 
 #include "conversation/conversationitem.h"
 #include "conversation/formconversationitemlist.h"
+#include "toolkit/barerow.h"
 #include "toolkit/commontreeview.h"
 
 FormMessageList::FormMessageList(QWidget *parent)
@@ -12,10 +13,7 @@ FormMessageList::FormMessageList(QWidget *parent)
     setObjectName(QStringLiteral("FormMessageList"));
     resize(346, 530);
     setWindowTitle(QStringLiteral("Form"));
-    auto *pLayout = new QVBoxLayout(this);
-    pLayout->setObjectName(QStringLiteral("msgLayout"));
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pLayout = bareColumn(this, "msgLayout");
     m_pList = new FormConversationItemList(this);
     m_pList->setObjectName(QStringLiteral("msgList"));
     pLayout->addWidget(m_pList);

@@ -11,6 +11,7 @@
 #include "features/urltgroupavatarwidget.h"
 #include "kernel/kernel.h"
 #include "settings/settings.h"
+#include "toolkit/barerow.h"
 #include "toolkit/dpiborderimagewidget.h"
 #include "toolkit/elidedlabel.h"
 #include "toolkit/platformelidedlabel.h"
@@ -75,10 +76,7 @@ ItemFormTGroup::ItemFormTGroup(QWidget *parent)
     m_pMsgNum->setMinimumSize(0, 15);
     m_pMsgNum->setMaximumSize(35, 15);
     DpiBorderImageWidget *pRed = makeBadge(true, true);
-    auto *pRedLayout = new QHBoxLayout(pRed);
-    pRedLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
-    pRedLayout->setSpacing(0);
-    pRedLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pRedLayout = bareRow(pRed, "horizontalLayout_2");
     pRedLayout->addWidget(m_pRedNumber);
     m_pRedNumber->setStyleSheet(
         QStringLiteral("QLabel#LabelRedMsgNum\n{\n\tborder-radius: 6px;\n}"));
@@ -135,10 +133,7 @@ void ItemFormTGroup::buildHead(QBoxLayout *pLayout)
     pHeadBk->setFixedSize(40, 40);
     pHeadBk->setStyleSheet(QStringLiteral(
         "#FormHeadBk\n{\n\timage: url(:/res/content_bottom/conversation/avatar_bk.png);\n}"));
-    auto *pHeadLayout = new QVBoxLayout(pHeadBk);
-    pHeadLayout->setObjectName(QStringLiteral("verticalLayout"));
-    pHeadLayout->setSpacing(0);
-    pHeadLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pHeadLayout = bareColumn(pHeadBk, "verticalLayout");
     QWidget *pAvatar = new UrlTgroupAvatarWidget(pHeadBk);
     setUpAvatar(pAvatar, QStringLiteral(":/res/avatar/avatar_group.png"));
     pHeadLayout->addWidget(pAvatar, 0, Qt::AlignCenter);

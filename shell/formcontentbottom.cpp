@@ -20,6 +20,7 @@
 #include "shell/formliveboardcast.h"
 #include "shell/formselfcenter.h"
 #include "shell/jumpurl.h"
+#include "toolkit/barerow.h"
 
 FormContentBottom *FormContentBottom::s_pInstance = nullptr;
 
@@ -332,10 +333,7 @@ void FormContentBottom::setupUi()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("FormContentBottom"));
     resize(524, 367);
-    auto *pLayout = new QHBoxLayout(this);
-    pLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pLayout = bareRow(this, "horizontalLayout");
     m_pContentArea = new QWidget(this);
     m_pContentArea->setObjectName(QStringLiteral("contentArea"));
     m_pContentArea->setStyleSheet(

@@ -7,6 +7,7 @@
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
+#include "toolkit/barerow.h"
 #include "toolkit/platformlabel.h"
 
 namespace {
@@ -60,10 +61,7 @@ FormErrorHint::FormErrorHint(QWidget *parent)
     setWindowTitle(tr("Form"));
     setStyleSheet(QString());
 
-    auto *pLayout = new QHBoxLayout(this);
-    pLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pLayout = bareRow(this, "horizontalLayout");
 
     auto *pBanner = new QWidget(this);
     pBanner->setObjectName(QStringLiteral("widget"));
@@ -87,19 +85,13 @@ FormErrorHint::FormErrorHint(QWidget *parent)
 
     auto *pTextArea = new QWidget(pBanner);
     pTextArea->setObjectName(QStringLiteral("text_area"));
-    auto *pColumn = new QVBoxLayout(pTextArea);
-    pColumn->setObjectName(QStringLiteral("verticalLayout"));
-    pColumn->setSpacing(0);
-    pColumn->setContentsMargins(0, 0, 0, 0);
+    auto *pColumn = bareColumn(pTextArea, "verticalLayout");
     pColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     auto *pText = new QWidget(pTextArea);
     pText->setObjectName(QStringLiteral("text"));
     pText->setMinimumHeight(40);
-    auto *pTextLayout = new QHBoxLayout(pText);
-    pTextLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
-    pTextLayout->setSpacing(0);
-    pTextLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pTextLayout = bareRow(pText, "horizontalLayout_3");
 
     m_pLabelOffline = new PlatformLabelBig(pText);
     m_pLabelOffline->setObjectName(QStringLiteral("labelOffine"));

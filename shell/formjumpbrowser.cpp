@@ -7,6 +7,7 @@
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
+#include "toolkit/barerow.h"
 #include "toolkit/dpiborderimagewidget.h"
 #include "toolkit/pngmovie.h"
 
@@ -101,10 +102,7 @@ void FormJumpBrowser::setupUi()
         setObjectName(QStringLiteral("FormJumpBrowser"));
     setFixedSize(170, 170);
 
-    auto *pLayout = new QHBoxLayout(this);
-    pLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pLayout = bareRow(this, "horizontalLayout");
 
     m_pWidget = new DpiBorderImageWidget(this);
     m_pWidget->setObjectName(QStringLiteral("widget"));

@@ -21,6 +21,7 @@
 #include "shell/im.h"
 #include "shell/mainmenu.h"
 #include "shell/systrayhelper.h"
+#include "toolkit/barerow.h"
 #include "toolkit/commondragmovebar.h"
 #include "toolkit/dpiborderimagewidget.h"
 #include "toolkit/platformlabel.h"
@@ -467,10 +468,7 @@ void FormLeftBar::setupUi()
     setAutoFillBackground(false);
     setStyleSheet(QString());
 
-    auto *pOuter = new QVBoxLayout(this);
-    pOuter->setObjectName(QStringLiteral("verticalLayout"));
-    pOuter->setSpacing(0);
-    pOuter->setContentsMargins(0, 0, 0, 0);
+    auto *pOuter = bareColumn(this, "verticalLayout");
 
     m_pContent = new CommonDragMoveBar(this);
     m_pContent->setObjectName(QStringLiteral("content"));
@@ -478,10 +476,7 @@ void FormLeftBar::setupUi()
         QStringLiteral("QWidget#content {\n\tbackground-color: rgba(70, 77, 92, 100%);\n}"));
     pOuter->addWidget(m_pContent);
 
-    auto *pColumn = new QVBoxLayout(m_pContent);
-    pColumn->setObjectName(QStringLiteral("verticalLayout_2"));
-    pColumn->setSpacing(0);
-    pColumn->setContentsMargins(0, 0, 0, 0);
+    auto *pColumn = bareColumn(m_pContent, "verticalLayout_2");
     pColumn->addItem(new QSpacerItem(54, 38, QSizePolicy::Minimum, QSizePolicy::Fixed));
 
     // The avatar in its translucent ring, the hot dot at its top right.

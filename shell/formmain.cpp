@@ -18,6 +18,7 @@
 #include "shell/formerrorhint.h"
 #include "shell/formleftbar.h"
 #include "shell/messagerouter.h"
+#include "toolkit/barerow.h"
 #include "toolkit/commonmessagebox.h"
 #include "toolkit/messageboxclient.h"
 
@@ -139,10 +140,7 @@ void FormMain::setupUi()
         setObjectName(QStringLiteral("FormMain"));
     resize(1140, 688);
     setMinimumSize(1140, 680);
-    m_pLayout = new QHBoxLayout(this);
-    m_pLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    m_pLayout->setSpacing(0);
-    m_pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pLayout = bareRow(this, "horizontalLayout");
     m_pLeftBarArea = new QWidget(this);
     m_pLeftBarArea->setObjectName(QStringLiteral("leftBar"));
     m_pLeftBarArea->setMinimumSize(kLeftBarWidth, 0);

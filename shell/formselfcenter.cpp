@@ -11,6 +11,7 @@
 #include "features/convenienttoast.h"
 #include "features/uifeatures.h"
 #include "settings/urlentries.h"
+#include "toolkit/barerow.h"
 #include "webview/formcontenttop.h"
 #include "webview/webpagehost.h"
 #include "webview/zbwebcombinationwidget.h"
@@ -82,10 +83,7 @@ void FormSelfcenter::setupUi()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("FormSelfcenter"));
     resize(400, 300);
-    auto *pLayout = new QVBoxLayout(this);
-    pLayout->setObjectName(QStringLiteral("verticalLayout"));
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pLayout = bareColumn(this, "verticalLayout");
     m_pWidgetTop = new QWidget(this);
     m_pWidgetTop->setObjectName(QStringLiteral("widgetTop"));
     m_pWidgetTop->setFixedHeight(40);

@@ -12,6 +12,7 @@
 #include "common/utilmisc.h"
 #include "shell/formtraymsgitemdata.h"
 #include "shell/winsystrayhelper.h"
+#include "toolkit/barerow.h"
 #include "toolkit/commontreeview.h"
 #include "toolkit/commontreeviewitemwidgetpool.h"
 #include "toolkit/dpiborderimagewidget.h"
@@ -58,10 +59,7 @@ FormTrayMessagebox::FormTrayMessagebox(QWidget *parent)
     setMaximumSize(280, 16777215);
     setWindowTitle(tr("Form"));
 
-    auto *pLayout = new QVBoxLayout(this);
-    pLayout->setObjectName(QStringLiteral("verticalLayout"));
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pLayout = bareColumn(this, "verticalLayout");
 
     auto *pShadow = new DpiBorderImageWidget(this);
     pShadow->setObjectName(QStringLiteral("shadow"));
@@ -79,10 +77,7 @@ FormTrayMessagebox::FormTrayMessagebox(QWidget *parent)
     auto *pHeader = new QWidget(pShadow);
     pHeader->setObjectName(QStringLiteral("widget_2"));
     pHeader->setFixedHeight(32);
-    auto *pHeaderLayout = new QHBoxLayout(pHeader);
-    pHeaderLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    pHeaderLayout->setSpacing(0);
-    pHeaderLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pHeaderLayout = bareRow(pHeader, "horizontalLayout");
     auto *pTitle = new PlatformLabelNormal(pHeader);
     pTitle->setObjectName(QStringLiteral("label_2"));
     pTitle->setStyleSheet(QStringLiteral("QLabel#label_2 {\ncolor: rgb(102, 102, 102);\n}"));

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QVBoxLayout>
 
+#include "toolkit/barerow.h"
 #include "webview/formcontenttop.h"
 #include "webview/webpagehost.h"
 #include "webview/zbwebcombinationwidget.h"
@@ -13,10 +14,7 @@ void WebPageForm::setupUi(QWidget *page, const char *context)
         page->setObjectName(QLatin1String(context));
     page->resize(400, 300);
     page->setWindowTitle(QCoreApplication::translate(context, "Form"));
-    auto *pLayout = new QVBoxLayout(page);
-    pLayout->setObjectName(QStringLiteral("verticalLayout"));
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pLayout = bareColumn(page, "verticalLayout");
     pWidgetTop = new QWidget(page);
     pWidgetTop->setObjectName(QStringLiteral("widgetTop"));
     pWidgetTop->setFixedHeight(40);

@@ -1,5 +1,6 @@
 #include "toolkit/clipedwindowshadowforwin.h"
 
+#include "toolkit/barerow.h"
 #include "toolkit/dpiborderimagewidget.h"
 #include "win32/win32.h"
 
@@ -47,10 +48,7 @@ ClipedWindowShadowForWin::ClipedWindowShadowForWin(QWidget *parent, int shadowTy
     resize(415, 285);
     setWindowTitle(tr("Form"));
 
-    auto *layout = new QHBoxLayout(this);
-    layout->setObjectName(QStringLiteral("horizontalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = bareRow(this, "horizontalLayout");
     m_pShadowImage = new DpiBorderImageWidget(this);
     m_pShadowImage->setObjectName(QStringLiteral("shadow"));
     m_pShadowImage->setStyleSheet(shadowStyleSheet(shadowType));

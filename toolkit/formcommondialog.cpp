@@ -48,10 +48,7 @@ FormCommonDialog::FormCommonDialog(QWidget *owner, bool deleteOnClose)
     background->setStyleSheet(
         QStringLiteral("QWidget#background {\n\tbackground-color: rgb(255, 255, 255, 100%);\n}"));
     layout()->addWidget(background);
-    auto *column = new QVBoxLayout(background);
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    column->setSpacing(0);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = bareColumn(background, "verticalLayout");
 
     // Dragging the top bar moves the dialog's window.
     auto *top = new CommonDragMoveBar(background);

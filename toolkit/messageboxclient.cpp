@@ -71,10 +71,7 @@ MessageBoxClient::MessageBoxClient(QWidget *parent)
         QStringLiteral("#MessageBoxClient {\n\tbackground-color: rgb(255, 255, 255);\n}"));
     setWindowTitle(tr("Form"));
 
-    auto *column = new QVBoxLayout(this);
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    column->setSpacing(0);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = bareColumn(this, "verticalLayout");
 
     // Dragging the caption row moves the box's window.
     auto *top = new CommonDragMoveBar(this);
